@@ -1,0 +1,15 @@
+#pragma once
+
+// Creates the four windows once, in their fixed order, each into its global, and
+// destroys them again when the program ends. The main window is created hidden; the
+// caller shows it when the event loop starts.
+class ApplicationWindows {
+public:
+    ApplicationWindows();
+    ~ApplicationWindows();
+    ApplicationWindows(const ApplicationWindows &) = delete;
+    ApplicationWindows &operator=(const ApplicationWindows &) = delete;
+};
+
+// Application-wide settings made before any window exists: icon and default font.
+void setUpApplication();

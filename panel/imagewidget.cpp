@@ -1,0 +1,58 @@
+#include "imagewidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+ImageWidget::ImageWidget(QWidget *parent) : QWidget(parent) {}
+
+ImageWidget::~ImageWidget() = default;
+
+void ImageWidget::setPicture(const QString &resource) {
+    if (m_picture == resource)
+        return;
+    m_picture = resource;
+    delete m_renderer;
+    m_renderer = resource.isEmpty() ? nullptr : new QSvgRenderer(resource, this);
+    update();
+}
+
+QPointF ImageWidget::leadEnd(const QString &id) const {
+    if (!m_renderer || !m_renderer->elementExists(id))
+        return {};
+    // Leads are horizontal lines from the picture's edge to its body: inputs start at
+    // the left edge, outputs end at the right one.
+    const QRectF lead = m_renderer->boundsOnElement(id);
+    const QPointF end = id.startsWith(QLatin1String("in")) ? QPointF(lead.left(), lead.center().y())
+                                                           : QPointF(lead.right(), lead.center().y());
+    const QRectF view = m_renderer->viewBoxF();
+    return {end.x() * width() / view.width(), end.y() * height() / view.height()};
+}
+
+QSize ImageWidget::sizeHint() const {
+    return m_renderer ? m_renderer->defaultSize() : QSize(56, 30);
+}
+
+void ImageWidget::paintEvent(QPaintEvent *) {
+    if (!m_renderer)
+        return;
+    QPainter painter(this);
+    m_renderer->render(&painter, QRectF(rect()));
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent *event) {
+    // QWidget routes the second press of a double click here too, so a quick
+    // double click counts as two clicks.
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    event->accept();
+}
+
+void ImageWidget::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool click = m_pressed && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit clicked();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+class QSvgRenderer;
+
+// A picture shown at its own size, or, without one, a transparent click target.
+// Pictures are SVG so they stay sharp however the window system scales the window.
+class ImageWidget : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ picture WRITE setPicture)
+
+public:
+    explicit ImageWidget(QWidget *parent = nullptr);
+    ~ImageWidget() override;
+
+    QString picture() const { return m_picture; }
+    void setPicture(const QString &resource);
+
+    // The outer end of the lead the picture names `id` ("in1", "out2", ...), in this
+    // widget's coordinates; a null point when the picture has no such lead.
+    QPointF leadEnd(const QString &id) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_picture;
+    QSvgRenderer *m_renderer = nullptr;
+    bool m_pressed = false;
+};

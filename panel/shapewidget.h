@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A rectangle or circle filled with one brush and outlined by a 1-pixel black pen:
+// the wires, dots, switch parts and LEDs of the schematics are all made of these.
+class ShapeWidget : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(Shape shape READ shape WRITE setShape)
+    Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
+    Q_PROPERTY(Qt::BrushStyle brushStyle READ brushStyle WRITE setBrushStyle)
+
+public:
+    enum Shape { Rectangle, Circle };
+    Q_ENUM(Shape)
+
+    explicit ShapeWidget(QWidget *parent = nullptr);
+
+    Shape shape() const { return m_shape; }
+    void setShape(Shape shape);
+    QColor brushColor() const { return m_brushColor; }
+    void setBrushColor(const QColor &color);
+    Qt::BrushStyle brushStyle() const { return m_brushStyle; }
+    void setBrushStyle(Qt::BrushStyle style);
+
+    QSize sizeHint() const override { return {65, 65}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Shape m_shape = Rectangle;
+    QColor m_brushColor = Qt::black;
+    Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "ui_binmult.h"
+
+// The main window: explains the construction and opens the three circuit windows.
+class TfBinMult : public QMainWindow, public Ui::TfBinMult {
+    Q_OBJECT
+
+public:
+    explicit TfBinMult(QWidget *parent = nullptr);
+
+public slots:
+    void mFileExitClick();
+    void mHelpAboutClick();
+    void btBinMult22Click();
+    void btBinMult42Click();
+    void btBinMult43Click();
+};
+
+extern TfBinMult *fBinMult;

@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+// Applies what a window's stored layout keeps in dynamic properties because uic has no
+// place for it: font heights in pixels ("pixelSize"), font fallback lists
+// ("fontFamilies"), grid column widths ("columnWidths"), the window's screen position
+// ("screenPosition") and, for a window with a menu bar, the client area below it
+// ("clientSize"). Call it right after setupUi.
+void applyStoredLayout(QWidget *window);
