@@ -21,10 +21,13 @@ QPointF ImageWidget::leadEnd(const QString &id) const {
     if (!m_renderer || !m_renderer->elementExists(id))
         return {};
     // Leads are horizontal lines from the picture's edge to its body: inputs start at
-    // the left edge, outputs end at the right one.
+    // the left edge, outputs end at the right one. The bounds include the stroke's half
+    // width at the ends as well, so step back in by that much.
     const QRectF lead = m_renderer->boundsOnElement(id);
-    const QPointF end = id.startsWith(QLatin1String("in")) ? QPointF(lead.left(), lead.center().y())
-                                                           : QPointF(lead.right(), lead.center().y());
+    const qreal halfStroke = lead.height() / 2;
+    const QPointF end = id.startsWith(QLatin1String("in"))
+                            ? QPointF(lead.left() + halfStroke, lead.center().y())
+                            : QPointF(lead.right() - halfStroke, lead.center().y());
     const QRectF view = m_renderer->viewBoxF();
     return {end.x() * width() / view.width(), end.y() * height() / view.height()};
 }

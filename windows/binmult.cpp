@@ -11,12 +11,12 @@ TfBinMult *fBinMult = nullptr;
 
 TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
     fBinMult = this;
-    setupUi(this);
-    applyStoredLayout(this);
     // Minimise but no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    setupUi(this);
+    applyStoredLayout(this);
 }
 
 void TfBinMult::mFileExitClick() { close(); }

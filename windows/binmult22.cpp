@@ -1,9 +1,116 @@
 #include "binmult22.h"
 
+#include "storedlayout.h"
+
+#include "multipliers.h"
+
+#include <array>
+
 TfBinMult22 *fBinMult22 = nullptr;
 
-TfBinMult22::TfBinMult22(QWidget *parent) : CircuitWindow({}, parent) {
+namespace binmult22 {
+
+// Resting Tops of the switches, in switch order A0, A1, B0, B1.
+constexpr std::array<TSwitchData, 4> SwitchTable = {{
+    {"SwitchA0", 246, 268, 248},
+    {"SwitchA1", 53, 75, 55},
+    {"SwitchB0", 344, 366, 346},
+    {"SwitchB1", 151, 173, 153},
+}};
+
+constexpr std::array<int, 2> BoolToInt = {0, 1};
+constexpr std::array<char, 16> HexDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                            '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+
+namespace {
+
+QString digit(bool bit) { return QString::number(BoolToInt[bit]); }
+
+} // namespace
+
+} // namespace binmult22
+
+using namespace binmult22;
+
+TfBinMult22::TfBinMult22(QWidget *parent) : CircuitWindow(SwitchTable, parent) {
     fBinMult22 = this;
     setupUi(this);
-    finishCreation();
+    applyStoredLayout(this);
+    FormCreate();
+}
+
+void TfBinMult22::FormCreate() {
+    Switches = {{imSwitchA0, shSwitchA0a, shSwitchA0b},
+                {imSwitchA1, shSwitchA1a, shSwitchA1b},
+                {imSwitchB0, shSwitchB0a, shSwitchB0b},
+                {imSwitchB1, shSwitchB1a, shSwitchB1b}};
+    Leds = {shLedA0, shLedA1, shLedB0, shLedB1, shLedC0, shLedC1, shLedC2, shLedC3};
+    sizeStateArrays();
+    captionBitLabel(laA0, 'A', 0);
+    captionBitLabel(laA1, 'A', 1);
+    captionBitLabel(laB0, 'B', 0);
+    captionBitLabel(laB1, 'B', 1);
+    captionBitLabel(laC0, 'C', 0);
+    captionBitLabel(laC1, 'C', 1);
+    captionBitLabel(laC2, 'C', 2);
+    captionBitLabel(laC3, 'C', 3);
+}
+
+void TfBinMult22::imSwitchA0Click() {
+    ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 0);
+}
+
+void TfBinMult22::imSwitchA1Click() {
+    ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 1);
+}
+
+void TfBinMult22::imSwitchB0Click() {
+    ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 2);
+}
+
+void TfBinMult22::imSwitchB1Click() {
+    ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 3);
+}
+
+void binmult22::ToggleSwitch(std::span<const TSwitchData> SwitchTable, TSwitches &Switches,
+                             TStatus &SwitchStates, TLeds &Leds, TStatus &LedStates,
+                             int SwitchIndex) {
+    const auto i = static_cast<qsizetype>(SwitchIndex);
+    SwitchStates[i] = !SwitchStates[i];
+    LedStates[i] = SwitchStates[i];
+    UpdateSwitches(SwitchTable, Switches, SwitchStates);
+
+    bool C0, C1, C2, C3;
+    Multiply2x2(LedStates[0], LedStates[1], LedStates[2], LedStates[3], C0, C1, C2, C3);
+    LedStates[4] = C0;
+    LedStates[5] = C1;
+    LedStates[6] = C2;
+    LedStates[7] = C3;
+    UpdateLeds(Leds, LedStates);
+
+    // The grid: columns 1 to 4 hold bits 3 down to 0, then hex and decimal.
+    QTableWidget *grid = fBinMult22->sgMult;
+    for (int column = 1; column <= 4; ++column)
+        for (int row = 1; row <= 3; ++row)
+            setGridCell(grid, column, row, QStringLiteral(" 0"));
+    int A = 0, B = 0, C = 0;
+    for (int k = 0, w = 1; k <= 3; ++k, w *= 2) {
+        const auto bit = static_cast<qsizetype>(k);
+        if (k <= 1) {
+            setGridCell(grid, 4 - k, 1, QLatin1Char(' ') + digit(LedStates[bit]));
+            setGridCell(grid, 4 - k, 2, QLatin1Char(' ') + digit(LedStates[2 + bit]));
+            A += BoolToInt[LedStates[bit]] * w;
+            B += BoolToInt[LedStates[2 + bit]] * w;
+        }
+        setGridCell(grid, 4 - k, 3, QLatin1Char(' ') + digit(LedStates[4 + bit]));
+        C += BoolToInt[LedStates[4 + bit]] * w;
+    }
+    const std::array<int, 3> values = {A, B, C};
+    for (int row = 1; row <= 3; ++row) {
+        const int value = values[static_cast<std::size_t>(row - 1)];
+        setGridCell(grid, 6, row, QStringLiteral("  ") + QString::number(value));
+        if (value < 10)
+            setGridCell(grid, 6, row, QLatin1Char(' ') + gridCell(grid, 6, row));
+        setGridCell(grid, 5, row, QStringLiteral("  ") + QLatin1Char(HexDigits[static_cast<std::size_t>(value % 16)]));
+    }
 }

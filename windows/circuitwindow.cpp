@@ -1,7 +1,5 @@
 #include "circuitwindow.h"
 
-#include "storedlayout.h"
-
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
@@ -13,10 +11,9 @@ CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
-void CircuitWindow::finishCreation() {
+void CircuitWindow::sizeStateArrays() {
     SwitchStates = TStatus(Switches.size(), false);
     LedStates = TStatus(Leds.size(), false);
-    applyStoredLayout(this);
 }
 
 void CircuitWindow::FormActivate() {
@@ -29,7 +26,9 @@ void CircuitWindow::FormActivate() {
 void CircuitWindow::btCloseClick() { close(); }
 
 bool CircuitWindow::event(QEvent *event) {
-    if (event->type() == QEvent::WindowActivate)
+    // Showing counts as well: a window system that does not hand the window focus on
+    // showing (or still counts a hidden window as focused) must not skip the reset.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         FormActivate();
     return QDialog::event(event);
 }

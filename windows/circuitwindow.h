@@ -30,9 +30,8 @@ public slots:
 protected:
     explicit CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *parent = nullptr);
 
-    // The creation steps every window ends with: sizes the state arrays to the lists
-    // just filled, and applies what the stored layout keeps beyond uic's reach.
-    void finishCreation();
+    // Creation: one state per switch and per LED of the lists just filled, all off.
+    void sizeStateArrays();
 
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

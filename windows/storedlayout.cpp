@@ -1,5 +1,6 @@
 #include "storedlayout.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStringList>
@@ -33,6 +34,19 @@ void applyColumnWidths(QWidget *widget) {
         grid->setColumnWidth(column, list[column].toInt());
 }
 
+// A label whose text the present font draws wider than its stored box grows to fit
+// rather than clip; a centred one grows about its centre.
+void fitLabel(QWidget *widget) {
+    auto *label = qobject_cast<QLabel *>(widget);
+    if (!label || label->wordWrap())
+        return;
+    const int extra = label->sizeHint().width() - label->width();
+    if (extra <= 0)
+        return;
+    const int left = label->alignment() & Qt::AlignHCenter ? label->x() - extra / 2 : label->x();
+    label->setGeometry(left, label->y(), label->width() + extra, label->height());
+}
+
 } // namespace
 
 void applyStoredLayout(QWidget *window) {
@@ -42,6 +56,7 @@ void applyStoredLayout(QWidget *window) {
     for (QWidget *child : children) {
         applyFont(child);
         applyColumnWidths(child);
+        fitLabel(child);
     }
 
     if (const QVariant client = window->property("clientSize"); client.isValid()) {

@@ -6,5 +6,6 @@ class QWidget;
 // place for it: font heights in pixels ("pixelSize"), font fallback lists
 // ("fontFamilies"), grid column widths ("columnWidths"), the window's screen position
 // ("screenPosition") and, for a window with a menu bar, the client area below it
-// ("clientSize"). Call it right after setupUi.
+// ("clientSize"). Labels the present font cannot fit grow instead of clipping. Call it
+// right after setupUi.
 void applyStoredLayout(QWidget *window);

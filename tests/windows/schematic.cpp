@@ -1,0 +1,264 @@
+#include "schematic.h"
+
+#include "imagewidget.h"
+#include "shapewidget.h"
+
+#include <QLineF>
+#include <QRect>
+#include <QWidget>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr int Thickness = 3; // every wire
+constexpr int Reach = 6;     // how far a wire may run into the element it connects
+
+struct Wire {
+    QString name;
+    QRect rect;
+    bool horizontal() const { return rect.height() == Thickness; }
+    std::array<QRect, 2> ends() const {
+        if (horizontal())
+            return {QRect(rect.left(), rect.top(), Thickness, Thickness),
+                    QRect(rect.right() - Thickness + 1, rect.top(), Thickness, Thickness)};
+        return {QRect(rect.left(), rect.top(), Thickness, Thickness),
+                QRect(rect.left(), rect.bottom() - Thickness + 1, Thickness, Thickness)};
+    }
+    // Distance along the wire from p to its nearer end.
+    double fromEnd(QPointF p) const {
+        const QRectF r(rect);
+        return horizontal() ? std::min(p.x() - r.left(), r.right() - p.x())
+                            : std::min(p.y() - r.top(), r.bottom() - p.y());
+    }
+};
+
+struct Terminal {
+    QString name;
+    enum Kind { Point, Circle, Box } kind;
+    QRectF area; // Point: a zero-size rect at the point
+};
+
+bool circleHolds(const QRectF &circle, QPointF p, double slack) {
+    return QLineF(circle.center(), p).length() <= circle.width() / 2 + slack;
+}
+
+bool reaches(const Wire &wire, const Terminal &terminal) {
+    switch (terminal.kind) {
+    case Terminal::Point: {
+        const QPointF p = terminal.area.topLeft();
+        return QRectF(wire.rect).adjusted(-1, -1, 1, 1).contains(p) && wire.fromEnd(p) <= Reach;
+    }
+    case Terminal::Circle:
+        return std::ranges::any_of(wire.ends(), [&](const QRect &end) {
+            return circleHolds(terminal.area, QRectF(end).center(), 1);
+        });
+    case Terminal::Box:
+        return std::ranges::any_of(wire.ends(), [&](const QRect &end) {
+            return terminal.area.adjusted(-1, -1, 1, 1).intersects(QRectF(end));
+        });
+    }
+    return false;
+}
+
+struct UnionFind {
+    std::vector<int> parent;
+    explicit UnionFind(std::size_t n) : parent(n) { std::iota(parent.begin(), parent.end(), 0); }
+    int find(int i) {
+        while (parent[static_cast<std::size_t>(i)] != i)
+            i = parent[static_cast<std::size_t>(i)] =
+                parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(i)])];
+        return i;
+    }
+    void join(int a, int b) { parent[static_cast<std::size_t>(find(a))] = find(b); }
+};
+
+QString where(QPointF p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
+
+} // namespace
+
+Schematic readSchematic(const QWidget *window) {
+    Schematic result;
+    QList<Wire> wires;
+    QList<QRectF> dots;
+    QList<Terminal> terminals;
+    QList<const ShapeWidget *> circles;
+
+    const auto shapes = window->findChildren<const ShapeWidget *>(Qt::FindDirectChildrenOnly);
+    for (const ShapeWidget *shape : shapes) {
+        const QString name = shape->objectName();
+        if (name == QLatin1String("Shape1") || name.startsWith(QLatin1String("shSwitch")))
+            continue;
+        if (name.startsWith(QLatin1String("shLed"))) {
+            terminals.append({name, Terminal::Circle, QRectF(shape->geometry())});
+        } else if (shape->shape() == ShapeWidget::Circle) {
+            circles.append(shape);
+        } else if (shape->width() == Thickness || shape->height() == Thickness) {
+            wires.append({name, shape->geometry()});
+        } else {
+            result.problems << QStringLiteral("%1 is a %2x%3 bar, not a 3-pixel wire")
+                                   .arg(name)
+                                   .arg(shape->width())
+                                   .arg(shape->height());
+        }
+    }
+
+    // Open switches: the contacts lie 37 pixels below the click image, at 4 and 36 across.
+    QList<QRect> contacts;
+    const auto images = window->findChildren<const ImageWidget *>(Qt::FindDirectChildrenOnly);
+    for (const ImageWidget *image : images) {
+        const QString name = image->objectName();
+        if (name.startsWith(QLatin1String("imSwitch"))) {
+            const QString key = name.mid(2);
+            const QPoint origin = image->pos();
+            for (auto [side, dx] : {std::pair{"left", 4}, std::pair{"right", 36}}) {
+                const QRect contact(origin + QPoint(dx, 37), QSize(12, 12));
+                terminals.append(
+                    {key + QLatin1Char('.') + QLatin1String(side), Terminal::Circle, contact});
+                contacts.append(contact);
+            }
+            // Only the closed bar may bridge the contacts.
+            const QRect gap(origin + QPoint(16, 37), QSize(20, 12));
+            for (const Wire &wire : std::as_const(wires))
+                if (wire.rect.intersects(gap))
+                    result.problems << QStringLiteral("%1 is drawn between the contacts of %2")
+                                           .arg(wire.name, key);
+            continue;
+        }
+        if (image->picture().endsWith(QLatin1String("adder4.svg"))) {
+            // Inputs and outputs are the wires that end on the block's left and right edges.
+            const QRect block = image->geometry();
+            for (bool input : {true, false}) {
+                QList<int> ys;
+                for (const Wire &wire : std::as_const(wires)) {
+                    if (!wire.horizontal())
+                        continue;
+                    for (const QRect &end : wire.ends()) {
+                        const int edge = input ? block.left() : block.right();
+                        const int inside = input ? end.right() - edge : edge - end.left();
+                        if (inside >= -1 && inside <= Reach && end.top() >= block.top() &&
+                            end.bottom() <= block.bottom())
+                            ys.append(end.center().y());
+                    }
+                }
+                std::ranges::sort(ys);
+                for (qsizetype i = 0; i < ys.size(); ++i) {
+                    const QString lead = QStringLiteral("%1.%2%3")
+                                             .arg(name, input ? "in" : "out")
+                                             .arg(i + 1);
+                    const QPointF p(input ? block.left() + 1 : block.right() - 1, ys[i]);
+                    terminals.append({lead, Terminal::Point, QRectF(p, QSizeF())});
+                }
+            }
+            continue;
+        }
+        for (const char *prefix : {"in", "out"}) {
+            for (int i = 1; i < 10; ++i) {
+                const QString lead = QLatin1String(prefix) + QString::number(i);
+                const QPointF end = image->leadEnd(lead);
+                if (end.isNull())
+                    break;
+                terminals.append({name + QLatin1Char('.') + lead, Terminal::Point,
+                                  QRectF(end + image->pos(), QSizeF())});
+            }
+        }
+    }
+    for (const ShapeWidget *circle : std::as_const(circles)) {
+        const QRect r = circle->geometry();
+        if (contacts.contains(r))
+            continue;
+        if (r.size() != QSize(12, 12))
+            result.problems << QStringLiteral("%1 is a %2x%3 circle, not a 12x12 dot")
+                                   .arg(circle->objectName())
+                                   .arg(r.width())
+                                   .arg(r.height());
+        dots.append(QRectF(r));
+    }
+    // Ground and supply labels: a stub points at them across a small gap.
+    const auto labels = window->findChildren<const QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *label : labels)
+        if (label->objectName() == QLatin1String("Label10") ||
+            label->objectName() == QLatin1String("Label11"))
+            terminals.append({label->objectName(), Terminal::Box,
+                              QRectF(label->geometry()).adjusted(-12, 0, 0, 0)});
+
+    // Joining: element indices are wires first, then dots, then terminals.
+    const auto n = static_cast<std::size_t>(wires.size() + dots.size() + terminals.size());
+    UnionFind joined(n);
+    const int firstDot = static_cast<int>(wires.size());
+    const int firstTerminal = firstDot + static_cast<int>(dots.size());
+    for (int a = 0; a < wires.size(); ++a) {
+        for (int b = 0; b < wires.size(); ++b) {
+            if (a == b)
+                continue;
+            for (const QRect &end : wires[a].ends()) {
+                if (!end.intersects(wires[b].rect))
+                    continue;
+                joined.join(a, b);
+                // An end that meets the other wire away from its ends is a branch.
+                const bool atEnd = std::ranges::any_of(
+                    wires[b].ends(), [&](const QRect &e) { return e.intersects(end); });
+                const bool dotted = std::ranges::any_of(dots, [&](const QRectF &dot) {
+                    return circleHolds(dot, QRectF(end).center(), 0);
+                });
+                if (!atEnd && !dotted)
+                    result.problems << QStringLiteral("%1 branches off %2 at %3 without a dot")
+                                           .arg(wires[a].name, wires[b].name,
+                                                where(QRectF(end).center()));
+            }
+        }
+    }
+    for (int d = 0; d < dots.size(); ++d) {
+        int arms = 0;
+        for (int w = 0; w < wires.size(); ++w) {
+            const QPointF centre = dots[d].center();
+            if (!QRectF(wires[w].rect).adjusted(-1, -1, 1, 1).contains(centre))
+                continue;
+            joined.join(firstDot + d, w);
+            arms += wires[w].fromEnd(centre) <= Thickness ? 1 : 2;
+        }
+        if (arms < 3)
+            result.problems << QStringLiteral("the dot at %1 marks no branch (%2 arms)")
+                                   .arg(where(dots[d].center()))
+                                   .arg(arms);
+    }
+    for (int t = 0; t < terminals.size(); ++t)
+        for (int w = 0; w < wires.size(); ++w)
+            if (reaches(wires[w], terminals[t]))
+                joined.join(firstTerminal + t, w);
+
+    QHash<int, Net> byRoot;
+    QHash<int, QStringList> wiresByRoot;
+    for (int w = 0; w < wires.size(); ++w)
+        wiresByRoot[joined.find(w)].append(wires[w].name);
+    for (int t = 0; t < terminals.size(); ++t)
+        byRoot[joined.find(firstTerminal + t)].insert(terminals[t].name);
+    for (auto it = wiresByRoot.cbegin(); it != wiresByRoot.cend(); ++it)
+        if (byRoot.value(it.key()).size() < 2)
+            result.problems << QStringLiteral("wires %1 connect fewer than two terminals (%2)")
+                                   .arg(it.value().join(QLatin1Char(',')),
+                                        QStringList(byRoot.value(it.key()).values()).join(','));
+    for (const Net &net : std::as_const(byRoot))
+        if (net.size() > 1)
+            result.nets.append(net);
+    return result;
+}
+
+QStringList schematicDifferences(const QWidget *window, const QList<Net> &expected) {
+    const Schematic drawn = readSchematic(window);
+    QStringList differences = drawn.problems;
+    const auto show = [](const Net &net) {
+        QStringList names(net.begin(), net.end());
+        names.sort();
+        return QLatin1Char('{') + names.join(QLatin1String(", ")) + QLatin1Char('}');
+    };
+    for (const Net &net : expected)
+        if (!drawn.nets.contains(net))
+            differences << QStringLiteral("not drawn: ") + show(net);
+    for (const Net &net : drawn.nets)
+        if (!expected.contains(net))
+            differences << QStringLiteral("drawn but not expected: ") + show(net);
+    differences.sort();
+    return differences;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// Reads the connectivity a circuit window draws back from its shapes and pictures, so a
+// test can compare it with the circuit the window computes.
+//
+// Terminals are named:
+//   "SwitchA1.left", "SwitchA1.right"  the fixed contacts of a switch (open, so apart)
+//   "shLedC0"                          an LED (a line may pass through it)
+//   "Image4.in2", "Image2.out1"        the lead ends a picture declares, top to bottom
+//   "Image9.in3", "Image9.out1"        wires ending on an adder block's left or right
+//                                      edge, numbered top to bottom
+//   "Label11"                          a ground or supply label a wire stub points at
+//
+// Bars join where an end of one lies on the other or on a dot; bars that cross mid-way
+// do not. A wire joins the terminal its end reaches.
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+using Net = QSet<QString>;
+
+struct Schematic {
+    QList<Net> nets;      // every group of joined wires, as the terminals it reaches
+    QStringList problems; // breaches of the drawing conventions
+};
+
+Schematic readSchematic(const QWidget *window);
+
+// Empty when the window draws exactly the expected nets and keeps the conventions;
+// otherwise one line per difference, readable in a test failure.
+QStringList schematicDifferences(const QWidget *window, const QList<Net> &expected);

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots from the real program under Xvfb:
+#   tools/screenshots.sh [build dir] [output dir]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../build}
+out=${2:-$here/../docs}
+mkdir -p "$out"
+# shellcheck source=xsession.sh
+. "$here/xsession.sh"
+xsession_start
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
+"$build/binmult" &
+app=$!
+main=$(xsession_wait_window "Binary multipliers")
+sleep 0.3
+import -window "$main" -frame "$out/main-window.png" 2>/dev/null || import -window "$main" "$out/main-window.png"
+
+# Client-area centres of the switch click images and the window's buttons.
+shot() { # name button-x button-y title switch-centres...
+    local name=$1 bx=$2 by=$3 title=$4
+    shift 4
+    xsession_click "$main" "$bx" "$by"
+    local win
+    win=$(xsession_wait_window "$title" "$main")
+    sleep 0.3
+    while [ $# -gt 0 ]; do
+        xsession_click "$win" "$1" "$2"
+        shift 2
+    done
+    sleep 0.3
+    import -window "$win" -frame "$out/$name.png" 2>/dev/null || import -window "$win" "$out/$name.png"
+    xdotool key --window "$win" Return
+    sleep 0.3
+}
+bar=$(xdotool getwindowgeometry "$main" >/dev/null; echo 0)
+# The main window's buttons sit below its menu bar; ask the program's own layout.
+menu=${MENU_HEIGHT:-$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 573 ))}
+shot binmult22 1087 $((265 + 15 + menu)) "Binary multipliers" 118 68 118 166   # A1 and B1: 2 x 2 = 4
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+echo "screenshots in $out"

@@ -1,0 +1,53 @@
+# Sourced by the scripts that drive the real program under X: starts a private Xvfb on a
+# free display with a small window manager (for title bars and the close box) and stops
+# both when the calling script exits.
+# shellcheck shell=bash
+
+xsession_start() {
+    local display=99
+    while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":${display}" -screen 0 "${XSESSION_SCREEN:-1600x900x24}" -nolisten tcp >/dev/null 2>&1 &
+    XSESSION_XVFB=$!
+    export DISPLAY=":${display}"
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    openbox >/dev/null 2>&1 &
+    XSESSION_WM=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    trap xsession_stop EXIT
+}
+
+xsession_stop() {
+    [ -n "${XSESSION_WM:-}" ] && kill "$XSESSION_WM" 2>/dev/null
+    [ -n "${XSESSION_XVFB:-}" ] && kill "$XSESSION_XVFB" 2>/dev/null
+    wait 2>/dev/null
+    return 0
+}
+
+# Waits until a visible window with this exact title appears that is not one of the ids
+# given after it; prints its id.
+xsession_wait_window() {
+    local title=$1
+    shift
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+            case " $* " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
+        done
+        sleep 0.05
+    done
+    echo "no window titled '$title'" >&2
+    return 1
+}
+
+# Clicks at client-area coordinates of a window.
+xsession_click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep "${XSESSION_SETTLE:-0.15}"
+}
