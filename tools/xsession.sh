@@ -4,12 +4,16 @@
 # shellcheck shell=bash
 
 xsession_start() {
-    local display=99
-    while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
-        display=$((display + 1))
-    done
-    Xvfb ":${display}" -screen 0 "${XSESSION_SCREEN:-1600x900x24}" -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and reports it, so parallel runs do not collide.
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1600x900x24}" -nolisten tcp \
+        3>"$fifo" >/dev/null 2>&1 &
     XSESSION_XVFB=$!
+    local display
+    read -r -t 10 display <"$fifo"
+    rm -f "$fifo"
     export DISPLAY=":${display}"
     for _ in $(seq 100); do
         xdpyinfo >/dev/null 2>&1 && break
@@ -21,6 +25,8 @@ xsession_start() {
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done
+    XSESSION_RUNTIME=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$XSESSION_RUNTIME
     trap xsession_stop EXIT
 }
 
@@ -28,6 +34,7 @@ xsession_stop() {
     [ -n "${XSESSION_WM:-}" ] && kill "$XSESSION_WM" 2>/dev/null
     [ -n "${XSESSION_XVFB:-}" ] && kill "$XSESSION_XVFB" 2>/dev/null
     wait 2>/dev/null
+    [ -n "${XSESSION_RUNTIME:-}" ] && rm -rf "$XSESSION_RUNTIME"
     return 0
 }
 

@@ -1,0 +1,121 @@
+// Figures for the panel and the circuit windows, in-process and headless:
+//  - one UpdateSwitches + UpdateLeds pass over a 7-switch, 14-LED panel;
+//  - one switch cycle per window, from the click to the window repainted.
+// Qt coalesces repaints behind a short idle timer; QT_QPA_UPDATE_IDLE_TIME=0 takes that
+// wait out, so the figure is our work and Qt's painting, not the timer.
+
+#include "binmult22.h"
+#include "binmult42.h"
+#include "binmult43.h"
+#include "imagewidget.h"
+#include "shapewidget.h"
+#include "startup.h"
+#include "switchpanel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Percentiles {
+    double median, p99;
+};
+
+Percentiles percentiles(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    const auto at = [&](double q) {
+        return samples[static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1))];
+    };
+    return {at(0.5), at(0.99)};
+}
+
+void panelPass() {
+    QWidget parent;
+    std::vector<TSwitchData> table;
+    TSwitches switches;
+    TLeds leds;
+    static const char *const names[] = {"SwitchA0", "SwitchA1", "SwitchA2", "SwitchB0",
+                                        "SwitchB1", "SwitchB2", "SwitchB3"};
+    for (int i = 0; i < 7; ++i) {
+        auto *image = new ImageWidget(&parent);
+        image->setObjectName(QStringLiteral("im") + QLatin1String(names[i]));
+        switches.append({image, new ShapeWidget(&parent), new ShapeWidget(&parent)});
+        table.push_back({names[i], 10 * i, 10 * i + 22, 10 * i + 2});
+    }
+    for (int i = 0; i < 14; ++i)
+        leds.append(new ShapeWidget(&parent));
+    TStatus switchStates(7), ledStates(14);
+    constexpr int rounds = 200000;
+    QElapsedTimer timer;
+    timer.start();
+    for (int round = 0; round < rounds; ++round) {
+        switchStates[round % 7] = !switchStates[round % 7];
+        ledStates[round % 14] = !ledStates[round % 14];
+        UpdateSwitches(table, switches, switchStates);
+        UpdateLeds(leds, ledStates);
+    }
+    std::printf("UpdateSwitches + UpdateLeds, 7 switches and 14 LEDs: %.0f ns per pass\n",
+                static_cast<double>(timer.nsecsElapsed()) / rounds);
+}
+
+// Clicks the window's switches in turn and times each click until the window has painted.
+void switchCycle(const char *title, CircuitWindow *window) {
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowExposed(window))
+        return;
+    QCoreApplication::processEvents();
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int *paints;
+        explicit PaintCounter(int *count) : paints(count) {}
+        bool eventFilter(QObject *, QEvent *event) override {
+            if (event->type() == QEvent::Paint)
+                ++*paints;
+            return false;
+        }
+    } counter(&paints);
+    constexpr int cycles = 3000;
+    std::vector<double> samples;
+    QElapsedTimer timer;
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        const auto &image = window->Switches[cycle % window->Switches.size()].Image;
+        image->installEventFilter(&counter);
+        const QPoint centre = image->mapTo(window, image->rect().center());
+        paints = 0;
+        timer.start();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+        // The clicked switch moved, so it is repainted with the rest of the update.
+        while (paints == 0)
+            QCoreApplication::processEvents();
+        samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        image->removeEventFilter(&counter);
+    }
+    const Percentiles p = percentiles(samples);
+    std::printf("%s switch cycle, click to repainted: median %.3f ms, 99th percentile %.3f ms "
+                "(%d cycles)\n",
+                title, p.median, p.p99, cycles);
+    window->hide();
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    QApplication app(argc, argv);
+    setUpApplication();
+    ApplicationWindows windows;
+    panelPass();
+    switchCycle("2x2", fBinMult22);
+    if (!fBinMult42->Switches.isEmpty())
+        switchCycle("4x2", fBinMult42);
+    if (!fBinMult43->Switches.isEmpty())
+        switchCycle("4x3", fBinMult43);
+    return 0;
+}

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds the program and starts it.
+set -euo pipefail
+BINMULT_ROOT=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=setup.sh
+. "$BINMULT_ROOT/tools/setup.sh"
+binmult_setup
+binmult_build "$BINMULT_ROOT/build"
+exec "$BINMULT_ROOT/build/binmult"

@@ -1,0 +1,35 @@
+# Sourced by run.sh and test.sh: installs from Debian's archive whatever this project
+# needs and the machine lacks, and nothing when everything is in place.
+# shellcheck shell=bash
+
+BINMULT_PACKAGES=(
+    g++ make cmake pkgconf                     # compiler and build
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev   # Qt 6 Widgets, uic, moc, SVG
+    libgtest-dev libbenchmark-dev               # tests and benchmarks
+    fonts-dejavu-core fonts-inconsolata         # the fonts the layouts fall back to
+    xvfb xauth x11-utils xdotool imagemagick openbox   # the real program under X
+    valgrind                                    # the memcheck run
+)
+
+binmult_setup() {
+    local missing=()
+    for package in "${BINMULT_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+# Configures and builds one tree: binmult_build <dir> [cmake options...]
+binmult_build() {
+    local dir=$1
+    shift
+    cmake -S "$BINMULT_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j "$(nproc)"
+}
