@@ -36,13 +36,19 @@ QByteArray readFile(const QString &relative) {
     return file.readAll();
 }
 
-quint16 le16(const QByteArray &data, qsizetype at) {
-    return qFromLittleEndian<quint16>(data.constData() + at);
+// Little-endian fields, read byte by byte so a short file reads as zeros, not past its end.
+quint32 littleEndian(const QByteArray &data, qsizetype at, int bytes) {
+    quint32 value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = value << 8 | static_cast<quint8>(at + i < data.size() ? data[at + i] : 0);
+    return value;
 }
 
-quint32 le32(const QByteArray &data, qsizetype at) {
-    return qFromLittleEndian<quint32>(data.constData() + at);
+quint16 le16(const QByteArray &data, qsizetype at) {
+    return static_cast<quint16>(littleEndian(data, at, 2));
 }
+
+quint32 le32(const QByteArray &data, qsizetype at) { return littleEndian(data, at, 4); }
 
 const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
 
