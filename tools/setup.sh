@@ -9,6 +9,7 @@ BINMULT_PACKAGES=(
     fonts-dejavu-core fonts-inconsolata         # the fonts the layouts fall back to
     xvfb xauth x11-utils xdotool imagemagick openbox   # the real program under X
     valgrind                                    # the memcheck run
+    desktop-file-utils appstream dpkg-dev       # validating and building the package
 )
 
 binmult_setup() {

@@ -15,6 +15,9 @@ echo "== plain build"
 binmult_build "$BINMULT_ROOT/build" -DBINMULT_WERROR=ON
 (cd "$BINMULT_ROOT/build" && ctest --output-on-failure -j "$jobs")
 
+echo "== package"
+bash "$BINMULT_ROOT/tools/check-package.sh" "$BINMULT_ROOT/build"
+
 echo "== sanitizer build"
 binmult_build "$BINMULT_ROOT/build-sanitize" -DBINMULT_WERROR=ON -DBINMULT_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
