@@ -29,7 +29,8 @@ void EvaluateAndGates(const std::array<bool, Levels> &Multiplier, const TFourBit
 
 } // namespace
 
-void Multiply2x2(bool A0, bool A1, bool B0, bool B1, bool &C0, bool &C1, bool &C2, bool &C3) {
+void Multiply2x2(bool A0, bool A1, bool B0, bool B1, bool &C0, bool &C1, bool &C2, bool &C3,
+                 TSignals2x2 *Signals) {
     const bool P00 = A0 && B0;
     const bool P01 = A0 && B1;
     const bool P10 = A1 && B0;
@@ -41,10 +42,13 @@ void Multiply2x2(bool A0, bool A1, bool B0, bool B1, bool &C0, bool &C1, bool &C
     bool Carry = false;
     HalfAdder(P01, P10, C1, Carry);
     HalfAdder(P11, Carry, C2, C3);
+
+    if (Signals)
+        *Signals = {{{{P00, P01}, {P10, P11}}}, {{{P01, P10, C1, Carry}, {P11, Carry, C2, C3}}}};
 }
 
 void Multiply4x2(const std::array<bool, 2> &Multiplier, const TFourBits &Multiplicand,
-                 TBooleans &Product) {
+                 TBooleans &Product, TSignals4x2 *Signals) {
     Product.assign(6, false);
 
     TGates<2> Gates{};
@@ -65,10 +69,13 @@ void Multiply4x2(const std::array<bool, 2> &Multiplier, const TFourBits &Multipl
     Product[3] = S[2];
     Product[4] = S[3];
     Product[5] = C;
+
+    if (Signals)
+        *Signals = {P, {X, Y, S, C}};
 }
 
 void Multiply4x3(const std::array<bool, 3> &Multiplier, const TFourBits &Multiplicand,
-                 TBooleans &Product) {
+                 TBooleans &Product, TSignals4x3 *Signals) {
     Product.assign(7, false);
 
     TGates<3> Gates{};
@@ -97,4 +104,7 @@ void Multiply4x3(const std::array<bool, 3> &Multiplier, const TFourBits &Multipl
     Product[4] = S2[2];
     Product[5] = S2[3];
     Product[6] = C2;
+
+    if (Signals)
+        *Signals = {P, {{{X1, Y1, S1, C1}, {X2, Y2, S2, C2}}}};
 }

@@ -137,3 +137,53 @@ TEST(Multiply4x3, ProductBitsAsLiterals) {
         EXPECT_EQ(Product, Row.C);
     }
 }
+
+// The signals handed out for display are the ones the product was computed from: every
+// AND gate is its two bits, and every adder's operands are the partial products
+// (or the previous adder's result) the drawing wires into it.
+namespace {
+
+unsigned ValueOf4(const TFourBits &Bits) {
+    return ValueOf(TBooleans(Bits.begin(), Bits.end()));
+}
+
+} // namespace
+
+TEST(Signals, MatchTheGatesAndAddersOfEveryOperandPair) {
+    for (unsigned A = 0; A < 8; ++A) {
+        for (unsigned B = 0; B < 16; ++B) {
+            SCOPED_TRACE(testing::Message() << "A=" << A << " B=" << B);
+            const auto level = [&](unsigned I) { return (A >> I & 1U) ? B : 0U; };
+            if (A < 4 && B < 4) {
+                TSignals2x2 S{};
+                bool C[4];
+                Multiply2x2(A & 1U, A & 2U, B & 1U, B & 2U, C[0], C[1], C[2], C[3], &S);
+                for (unsigned I = 0; I < 2; ++I)
+                    for (unsigned J = 0; J < 2; ++J)
+                        EXPECT_EQ(S.P[I][J], (level(I) >> J & 1U) != 0) << "P" << I << J;
+                EXPECT_EQ(S.HalfAdders[0].Sum, C[1]);
+                EXPECT_EQ(S.HalfAdders[1].Carry, C[3]);
+                EXPECT_EQ(S.HalfAdders[1].Y, S.HalfAdders[0].Carry);
+            }
+            if (A < 4) {
+                TSignals4x2 S{};
+                TBooleans Product;
+                Multiply4x2(Bits<2>(A), Bits<4>(B), Product, &S);
+                EXPECT_EQ(ValueOf4(S.Adder.X), level(0) >> 1);
+                EXPECT_EQ(ValueOf4(S.Adder.Y), level(1));
+                EXPECT_EQ(ValueOf4(S.Adder.Sum) + 16 * S.Adder.CarryOut, (A * B) >> 1);
+            }
+            TSignals4x3 S{};
+            TBooleans Product;
+            Multiply4x3(Bits<3>(A), Bits<4>(B), Product, &S);
+            for (unsigned I = 0; I < 3; ++I)
+                for (unsigned J = 0; J < 4; ++J)
+                    EXPECT_EQ(S.P[I][J], (level(I) >> J & 1U) != 0) << "P" << I << J;
+            const unsigned First = ((A & 3U) * B) >> 1;
+            EXPECT_EQ(ValueOf4(S.Adders[0].Sum) + 16 * S.Adders[0].CarryOut, First);
+            EXPECT_EQ(ValueOf4(S.Adders[1].X), First >> 1);
+            EXPECT_EQ(ValueOf4(S.Adders[1].Y), level(2));
+            EXPECT_EQ(ValueOf4(S.Adders[1].Sum) + 16 * S.Adders[1].CarryOut, (A * B) >> 2);
+        }
+    }
+}
