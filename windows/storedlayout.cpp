@@ -3,9 +3,14 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStringList>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVariant>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +52,59 @@ void fitLabel(QWidget *widget) {
     label->setGeometry(left, label->y(), label->width() + extra, label->height());
 }
 
+// The widest texts a control must show whole, with the width it has for them. The
+// layouts were drawn for narrow faces such as Consolas; where only a wider face is
+// installed, the text shrinks a little rather than wrap or clip.
+struct TextRoom {
+    QStringList texts;
+    int width = 0;
+};
+
+QList<TextRoom> textRooms(QWidget *widget) {
+    QList<TextRoom> rooms;
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) {
+        const int margins = 2 * (memo->frameWidth() + qCeil(memo->document()->documentMargin()));
+        rooms.append({memo->toPlainText().split(QLatin1Char('\n')), memo->width() - margins});
+    } else if (auto *grid = qobject_cast<QTableWidget *>(widget)) {
+        // Cells keep a few pixels of padding on either side.
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            TextRoom room{{}, grid->columnWidth(column) - 6};
+            for (int row = 0; row < grid->rowCount(); ++row)
+                if (const QTableWidgetItem *cell = grid->item(row, column))
+                    room.texts.append(cell->text());
+            rooms.append(room);
+        }
+    }
+    if (const QVariant fit = widget->property("fitText"); fit.isValid()) {
+        const int frame = 2 * widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+        rooms.append({{fit.toString()}, widget->width() - frame});
+    }
+    return rooms;
+}
+
+void fitText(QWidget *widget) {
+    const QList<TextRoom> rooms = textRooms(widget);
+    if (rooms.isEmpty())
+        return;
+    QFont font = widget->font();
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return std::ranges::all_of(rooms, [&](const TextRoom &room) {
+            return std::ranges::all_of(room.texts, [&](const QString &text) {
+                return metrics.horizontalAdvance(text) <= room.width;
+            });
+        });
+    };
+    constexpr int smallest = 11;
+    bool changed = false;
+    while (font.pixelSize() > smallest && !fits()) {
+        font.setPixelSize(font.pixelSize() - 1);
+        changed = true;
+    }
+    if (changed)
+        widget->setFont(font);
+}
+
 } // namespace
 
 void applyStoredLayout(QWidget *window) {
@@ -57,11 +115,13 @@ void applyStoredLayout(QWidget *window) {
         applyFont(child);
         applyColumnWidths(child);
         fitLabel(child);
+        fitText(child);
     }
 
     if (const QVariant client = window->property("clientSize"); client.isValid()) {
         QSize size = client.toSize();
-        if (auto *mainWindow = qobject_cast<QMainWindow *>(window); mainWindow && mainWindow->menuBar())
+        if (auto *mainWindow = qobject_cast<QMainWindow *>(window);
+            mainWindow && mainWindow->menuBar())
             size.rheight() += mainWindow->menuBar()->sizeHint().height();
         window->resize(size);
     }
