@@ -24,7 +24,9 @@ constexpr std::array<char, 16> HexDigits = {'0', '1', '2', '3', '4', '5', '6', '
 
 namespace {
 
-QString digit(bool bit) { return QString::number(BoolToInt[bit]); }
+QString digit(bool bit) {
+    return QString::number(BoolToInt[bit]);
+}
 
 } // namespace
 
@@ -45,7 +47,7 @@ void TfBinMult22::FormCreate() {
                 {imSwitchB0, shSwitchB0a, shSwitchB0b},
                 {imSwitchB1, shSwitchB1a, shSwitchB1b}};
     Leds = {shLedA0, shLedA1, shLedB0, shLedB1, shLedC0, shLedC1, shLedC2, shLedC3};
-    sizeStateArrays();
+    finishCreation();
     captionBitLabel(laA0, 'A', 0);
     captionBitLabel(laA1, 'A', 1);
     captionBitLabel(laB0, 'B', 0);
@@ -111,6 +113,8 @@ void binmult22::ToggleSwitch(std::span<const TSwitchData> SwitchTable, TSwitches
         setGridCell(grid, 6, row, QStringLiteral("  ") + QString::number(value));
         if (value < 10)
             setGridCell(grid, 6, row, QLatin1Char(' ') + gridCell(grid, 6, row));
-        setGridCell(grid, 5, row, QStringLiteral("  ") + QLatin1Char(HexDigits[static_cast<std::size_t>(value % 16)]));
+        setGridCell(grid, 5, row,
+                    QStringLiteral("  ") +
+                        QLatin1Char(HexDigits[static_cast<std::size_t>(value % 16)]));
     }
 }

@@ -1,7 +1,12 @@
 #include "circuitwindow.h"
 
+#include "imagewidget.h"
+#include "multipliers.h"
+#include "shapewidget.h"
+
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QTableWidget>
 
 CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *parent)
@@ -11,9 +16,52 @@ CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
-void CircuitWindow::sizeStateArrays() {
+void CircuitWindow::finishCreation() {
     SwitchStates = TStatus(Switches.size(), false);
     LedStates = TStatus(Leds.size(), false);
+    bindSwitchKeys();
+    // After the layout's own binding, so the descriptions follow the finished cycle.
+    for (const TSwitch &part : std::as_const(Switches))
+        connect(part.Image, &ImageWidget::clicked, this, &CircuitWindow::describeState);
+}
+
+namespace {
+
+// "imSwitchA1" -> "A1"
+QString bitOf(const QWidget *control, int prefix) {
+    return control->objectName().mid(prefix);
+}
+
+} // namespace
+
+// Typing a bit's name, A then 1, toggles that switch exactly as a click does, for
+// students who cannot use a mouse. The Close button stays the only tab stop.
+void CircuitWindow::bindSwitchKeys() {
+    for (const TSwitch &part : std::as_const(Switches)) {
+        const QString bit = bitOf(part.Image, 8);
+        const QKeySequence keys(QStringLiteral("%1, %2").arg(bit[0], bit[1]));
+        auto *shortcut = new QShortcut(keys, this);
+        ImageWidget *image = part.Image;
+        connect(shortcut, &QShortcut::activated, image, &ImageWidget::clicked);
+        image->setToolTip(tr("Switch %1: click it, or type %2 then %3").arg(bit, bit[0], bit[1]));
+    }
+}
+
+void CircuitWindow::describeState() {
+    for (qsizetype i = 0; i < Switches.size() && i < SwitchStates.size(); ++i)
+        Switches[i].Image->setAccessibleName(
+            tr("Switch %1, %2")
+                .arg(bitOf(Switches[i].Image, 8), SwitchStates[i] ? tr("closed") : tr("open")));
+    for (qsizetype i = 0; i < Leds.size() && i < LedStates.size(); ++i) {
+        const QString bit = bitOf(Leds[i], 5);
+        Leds[i]->setAccessibleName(
+            tr("LED %1, %2").arg(bit, LedStates[i] ? tr("lit") : tr("dark")));
+        Leds[i]->setToolTip(tr("%1 = %2, weight %3")
+                                .arg(bit)
+                                .arg(LedStates[i] ? 1 : 0)
+                                .arg(1 << bit.mid(1).toInt()));
+    }
+    describeSignals();
 }
 
 void CircuitWindow::FormActivate() {
@@ -21,9 +69,12 @@ void CircuitWindow::FormActivate() {
     UpdateSwitches(m_switchTable, Switches, SwitchStates);
     LedStates.fill(false);
     UpdateLeds(Leds, LedStates);
+    describeState();
 }
 
-void CircuitWindow::btCloseClick() { close(); }
+void CircuitWindow::btCloseClick() {
+    close();
+}
 
 bool CircuitWindow::event(QEvent *event) {
     // Showing counts as well: a window system that does not hand the window focus on
@@ -59,4 +110,40 @@ void setGridCell(QTableWidget *grid, int column, int row, const QString &text) {
 QString gridCell(const QTableWidget *grid, int column, int row) {
     const QTableWidgetItem *cell = grid->item(row, column);
     return cell ? cell->text() : QString();
+}
+
+namespace {
+
+QString bits(const TFourBits &value) {
+    QString text;
+    int number = 0;
+    for (int bit = 3; bit >= 0; --bit) {
+        const bool on = value[static_cast<std::size_t>(bit)];
+        text += on ? QLatin1Char('1') : QLatin1Char('0');
+        number += on << bit;
+    }
+    return QStringLiteral("%1 (%2)").arg(text).arg(number);
+}
+
+} // namespace
+
+void describeAndGate(ImageWidget *gate, int multiplierBit, int multiplicandBit, bool output) {
+    gate->setToolTip(QStringLiteral("A%1 \u00b7 B%2 = %3")
+                         .arg(multiplierBit)
+                         .arg(multiplicandBit)
+                         .arg(output ? 1 : 0));
+}
+
+void describeHalfAdder(ImageWidget *adder, const THalfAdderSignals &values) {
+    adder->setToolTip(CircuitWindow::tr("Half adder: %1 + %2 = sum %3, carry %4")
+                          .arg(values.X)
+                          .arg(values.Y)
+                          .arg(values.Sum)
+                          .arg(values.Carry));
+}
+
+void describeAdder(QWidget *adder, const TAdderSignals &values) {
+    adder->setToolTip(CircuitWindow::tr("4-bit adder\nX = %1\nY = %2\nsum = %3, carry %4")
+                          .arg(bits(values.X), bits(values.Y), bits(values.Sum))
+                          .arg(values.CarryOut ? 1 : 0));
 }

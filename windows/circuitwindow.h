@@ -30,15 +30,35 @@ public slots:
 protected:
     explicit CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *parent = nullptr);
 
-    // Creation: one state per switch and per LED of the lists just filled, all off.
-    void sizeStateArrays();
+    // Creation, once the lists are filled: one state per switch and per LED, all off;
+    // the keys that toggle the switches; the descriptions that follow the state.
+    void finishCreation();
+    void sizeStateArrays() {
+        finishCreation();
+    } // older name, still used while the windows move over
+
+    // Tooltips of the gates and adders, from the multiplier's own signals for the
+    // present LED states, and the accessible texts of the numeric display.
+    virtual void describeSignals() {}
 
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void bindSwitchKeys();
+    void describeState();
+
     std::span<const TSwitchData> m_switchTable;
 };
+
+class ImageWidget;
+struct THalfAdderSignals;
+struct TAdderSignals;
+
+// What the pictures of a circuit compute with the present values, for their tooltips.
+void describeAndGate(ImageWidget *gate, int multiplierBit, int multiplicandBit, bool output);
+void describeHalfAdder(ImageWidget *adder, const THalfAdderSignals &values);
+void describeAdder(QWidget *adder, const TAdderSignals &values);
 
 // Caption a bit label with its letter and subscript bit number, "A₀".
 void captionBitLabel(QLabel *label, char letter, int bit);

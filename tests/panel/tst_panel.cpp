@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include <memory>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -33,7 +33,8 @@ struct Panel {
         window.setPalette(palette);
         window.setAutoFillBackground(true);
         // Different Tops per switch, so a switch placed by another one's entry shows.
-        switches = {addSwitch(QStringLiteral("A0"), 20, 40), addSwitch(QStringLiteral("A1"), 100, 53),
+        switches = {addSwitch(QStringLiteral("A0"), 20, 40),
+                    addSwitch(QStringLiteral("A1"), 100, 53),
                     addSwitch(QStringLiteral("B0"), 180, 153)};
         leds = {addLed(QStringLiteral("A0"), Qt::green, 20, 220, 50),
                 addLed(QStringLiteral("B0"), QColor(166, 202, 240), 100, 220, 50),
@@ -86,11 +87,11 @@ void setTops(const TSwitch &parts, const QList<int> &values) {
 }
 
 // Everything but the Top, which is all the panel may change.
-QList<int> lefts_and_sizes(const TSwitch &parts) {
+QList<int> leftsAndSizes(const TSwitch &parts) {
     QList<int> result;
-    for (const QWidget *widget : {static_cast<QWidget *>(parts.Image),
-                                  static_cast<QWidget *>(parts.Bar),
-                                  static_cast<QWidget *>(parts.Stem)})
+    for (const QWidget *widget :
+         {static_cast<QWidget *>(parts.Image), static_cast<QWidget *>(parts.Bar),
+          static_cast<QWidget *>(parts.Stem)})
         result << widget->x() << widget->width() << widget->height();
     return result;
 }
@@ -139,7 +140,9 @@ private slots:
     void subscriptsAreUtf8Digits();
 };
 
-void TestPanel::init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+void TestPanel::init() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
 
 void TestPanel::placeSwitch_data() {
     QTest::addColumn<QList<int>>("before"); // Tops of image, bar, stem
@@ -170,14 +173,14 @@ void TestPanel::placeSwitch() {
     Panel panel;
     const TSwitch &a1 = panel.switches[1];
     setTops(a1, before);
-    const QList<int> unmoved = lefts_and_sizes(a1);
+    const QList<int> unmoved = leftsAndSizes(a1);
     const QList<int> others{tops(panel.switches[0]) + tops(panel.switches[2])};
 
     for (int i = 0; i < calls; ++i)
         PlaceSwitch(Table, a1.Image, a1.Bar, a1.Stem, on);
 
     QCOMPARE(tops(a1), expected);
-    QCOMPARE(lefts_and_sizes(a1), unmoved);
+    QCOMPARE(leftsAndSizes(a1), unmoved);
     QCOMPARE(tops(panel.switches[0]) + tops(panel.switches[2]), others);
 }
 
@@ -246,7 +249,8 @@ void TestPanel::updateSwitches_data() {
     QTest::addColumn<TStatus>("states");
     QTest::addColumn<QList<int>>("drops"); // per switch: 0 open, 10 closed, -1 untouched
 
-    QTest::newRow("each follows its own state") << TStatus{true, false, true} << QList<int>{10, 0, 10};
+    QTest::newRow("each follows its own state")
+        << TStatus{true, false, true} << QList<int>{10, 0, 10};
     QTest::newRow("all off") << TStatus{false, false, false} << QList<int>{0, 0, 0};
     QTest::newRow("all on") << TStatus{true, true, true} << QList<int>{10, 10, 10};
     QTest::newRow("surplus states ignored")
