@@ -58,6 +58,22 @@ void TfBinMult22::FormCreate() {
     captionBitLabel(laC3, 'C', 3);
 }
 
+void TfBinMult22::describeSignals() {
+    TSignals2x2 inside{};
+    bool C0, C1, C2, C3;
+    Multiply2x2(LedStates[0], LedStates[1], LedStates[2], LedStates[3], C0, C1, C2, C3, &inside);
+    const struct {
+        ImageWidget *gate;
+        int a, b;
+    } gates[] = {{Image1, 1, 1}, {Image4, 1, 0}, {Image5, 0, 1}, {Image6, 0, 0}};
+    for (const auto &[gate, a, b] : gates)
+        describeAndGate(gate, a, b,
+                        inside.P[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]);
+    describeHalfAdder(Image3, inside.HalfAdders[0]);
+    describeHalfAdder(Image2, inside.HalfAdders[1]);
+    describeGrid(sgMult, 4);
+}
+
 void TfBinMult22::imSwitchA0Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 0);
 }

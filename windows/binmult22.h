@@ -17,6 +17,9 @@ public slots:
     void imSwitchA1Click();
     void imSwitchB0Click();
     void imSwitchB1Click();
+
+protected:
+    void describeSignals() override;
 };
 
 extern TfBinMult22 *fBinMult22;

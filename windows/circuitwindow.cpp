@@ -147,3 +147,26 @@ void describeAdder(QWidget *adder, const TAdderSignals &values) {
                           .arg(bits(values.X), bits(values.Y), bits(values.Sum))
                           .arg(values.CarryOut ? 1 : 0));
 }
+
+void describeGrid(QTableWidget *grid, int bitColumns) {
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        const QString number = gridCell(grid, 0, row);
+        for (int column = 1; column <= bitColumns + 2; ++column) {
+            QTableWidgetItem *cell = grid->item(row, column);
+            if (!cell)
+                continue;
+            const QString value = cell->text().trimmed();
+            QString text;
+            if (column <= bitColumns)
+                text = CircuitWindow::tr("%1 bit %2, %3")
+                           .arg(number)
+                           .arg(bitColumns - column)
+                           .arg(value);
+            else if (column == bitColumns + 1)
+                text = CircuitWindow::tr("%1 hexadecimal %2").arg(number, value);
+            else
+                text = CircuitWindow::tr("%1 %2").arg(number, value);
+            cell->setData(Qt::AccessibleTextRole, text);
+        }
+    }
+}

@@ -59,6 +59,9 @@ struct TAdderSignals;
 void describeAndGate(ImageWidget *gate, int multiplierBit, int multiplicandBit, bool output);
 void describeHalfAdder(ImageWidget *adder, const THalfAdderSignals &values);
 void describeAdder(QWidget *adder, const TAdderSignals &values);
+// Accessible texts of a result grid's cells ("Result 45"), whose first bitColumns data
+// columns hold bits, followed by the hexadecimal and the decimal column.
+void describeGrid(QTableWidget *grid, int bitColumns);
 
 // Caption a bit label with its letter and subscript bit number, "A₀".
 void captionBitLabel(QLabel *label, char letter, int bit);

@@ -1,0 +1,116 @@
+// Every circuit window used without a mouse and heard through a screen reader: keys
+// toggle the switches as clicks do, and accessible names, values and tooltips follow
+// the state.
+
+#include "binmult22.h"
+#include "binmult42.h"
+#include "binmult43.h"
+#include "circuittest.h"
+#include "startup.h"
+
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+using namespace circuittest;
+
+Q_DECLARE_METATYPE(CircuitWindow *)
+
+class TestAccess : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ApplicationWindows> windows;
+
+    static QString accessibleName(QWidget *widget) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    }
+
+    static void typeBit(QWidget *window, const QString &bit) {
+        QTest::keyClick(window->windowHandle(), Qt::Key(Qt::Key_A + (bit[0].unicode() - 'A')));
+        QTest::keyClick(window->windowHandle(), Qt::Key(Qt::Key_0 + (bit[1].unicode() - '0')));
+    }
+
+private slots:
+    void initTestCase() {
+        setUpApplication();
+        windows = std::make_unique<ApplicationWindows>();
+    }
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void cleanupTestCase() { windows.reset(); }
+
+    void windowsTable() {
+        QTest::addColumn<CircuitWindow *>("window");
+        QTest::newRow("2x2") << static_cast<CircuitWindow *>(fBinMult22);
+        if (!fBinMult42->Switches.isEmpty())
+            QTest::newRow("4x2") << static_cast<CircuitWindow *>(fBinMult42);
+        if (!fBinMult43->Switches.isEmpty())
+            QTest::newRow("4x3") << static_cast<CircuitWindow *>(fBinMult43);
+    }
+
+    void typingABitTogglesItsSwitch_data() { windowsTable(); }
+    void typingABitTogglesItsSwitch() {
+        QFETCH(CircuitWindow *, window);
+        QVERIFY(showActive(window));
+        for (qsizetype i = 0; i < window->Switches.size(); ++i) {
+            ImageWidget *image = window->Switches[i].Image;
+            const QString bit = image->objectName().mid(8);
+            const int rest = window->switchTable()[static_cast<std::size_t>(i)].ImageTop;
+            typeBit(window, bit);
+            QVERIFY2(window->SwitchStates[i] && window->LedStates[i], qPrintable(bit));
+            QCOMPARE(image->y(), rest + 10);
+            QVERIFY(image->toolTip().contains(QStringLiteral("type %1 then %2").arg(bit[0], bit[1])));
+            typeBit(window, bit);
+            QVERIFY2(!window->SwitchStates[i], qPrintable(bit));
+            QCOMPARE(image->y(), rest);
+        }
+        QCOMPARE(QApplication::focusWidget(), window->findChild<QWidget *>("btClose"));
+        window->hide();
+    }
+
+    void accessibleStateFollowsTheClicks_data() { windowsTable(); }
+    void accessibleStateFollowsTheClicks() {
+        QFETCH(CircuitWindow *, window);
+        QVERIFY(showActive(window));
+        ImageWidget *first = window->Switches[0].Image; // A0
+        QCOMPARE(accessibleName(first), QStringLiteral("Switch A0, open"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(first)->role(), QAccessible::Button);
+        clickAt(window, first);
+        QCOMPARE(accessibleName(first), QStringLiteral("Switch A0, closed"));
+        QCOMPARE(accessibleName(window->Leds[0]), QStringLiteral("LED A0, lit"));
+        // Pressing through the accessible action is one more click.
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(first);
+        face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(accessibleName(first), QStringLiteral("Switch A0, open"));
+        QCOMPARE(accessibleName(window->Leds[0]), QStringLiteral("LED A0, dark"));
+        // Closed again, the switch reads closed until the window is shown anew.
+        clickAt(window, first);
+        window->hide();
+        QVERIFY(showActive(window));
+        QCOMPARE(accessibleName(first), QStringLiteral("Switch A0, open"));
+        window->hide();
+    }
+
+    // A0 and B0 closed: the product 1 lights C0 alone.
+    void tooltipsShowWhatEachPartComputes() {
+        TfBinMult22 *w = fBinMult22;
+        QVERIFY(showActive(w));
+        clickAt(w, w->imSwitchA0);
+        clickAt(w, w->imSwitchB0);
+        clickAt(w, w->imSwitchA1);
+        QCOMPARE(w->Image6->toolTip(), QStringLiteral("A0 \u00b7 B0 = 1"));
+        QCOMPARE(w->Image4->toolTip(), QStringLiteral("A1 \u00b7 B0 = 1"));
+        QCOMPARE(w->Image1->toolTip(), QStringLiteral("A1 \u00b7 B1 = 0"));
+        QCOMPARE(w->Image3->toolTip(), QStringLiteral("Half adder: 0 + 1 = sum 1, carry 0"));
+        QCOMPARE(w->shLedC1->toolTip(), QStringLiteral("C1 = 1, weight 2"));
+        QCOMPARE(w->shLedC3->toolTip(), QStringLiteral("C3 = 0, weight 8"));
+        const QTableWidgetItem *result = w->sgMult->item(3, 6);
+        QCOMPARE(result->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Result 3"));
+        QCOMPARE(w->sgMult->item(1, 4)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Number 1 bit 0, 1"));
+        w->hide();
+    }
+};
+
+QTEST_MAIN(TestAccess)
+#include "tst_access.moc"
