@@ -31,13 +31,15 @@ shot() { # name button-x button-y title switch-centres...
     done
     sleep 0.3
     import -window "$win" -frame "$out/$name.png" 2>/dev/null || import -window "$win" "$out/$name.png"
-    xdotool key --window "$win" Return
-    sleep 0.3
+    # Enter on the focused Close button; the window may be gone before the key's release.
+    xdotool key --window "$win" Return 2>/dev/null || true
+    xsession_wait_gone "$win"
 }
-bar=$(xdotool getwindowgeometry "$main" >/dev/null; echo 0)
 # The main window's buttons sit below its menu bar; ask the program's own layout.
 menu=${MENU_HEIGHT:-$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 573 ))}
 shot binmult22 1087 $((265 + 15 + menu)) "Binary multipliers" 118 68 118 166   # A1 and B1: 2 x 2 = 4
+shot binmult43 1087 $((537 + 15 + menu)) "Binary multiplication" 113 558 113 367 113 177 113 651 113 462 113 273 113 79   # all seven: 7 x 15 = 105
+shot binmult42 1087 $((401 + 15 + menu)) "Binary multipliers" 108 528 108 295 108 640 108 413 108 181 108 68   # all six: 3 x 15 = 45
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
 echo "screenshots in $out"
