@@ -49,7 +49,7 @@ void TfBinMult42::FormCreate() {
                 {imSwitchB2, shSwitchB2a, shSwitchB2b}, {imSwitchB3, shSwitchB3a, shSwitchB3b}};
     Leds = {shLedA0, shLedA1, shLedB0, shLedB1, shLedB2, shLedB3,
             shLedC0, shLedC1, shLedC2, shLedC3, shLedC4, shLedC5};
-    sizeStateArrays();
+    finishCreation();
     captionBitLabel(laA0, 'A', 0);
     captionBitLabel(laA1, 'A', 1);
     captionBitLabel(laB0, 'B', 0);
@@ -62,6 +62,22 @@ void TfBinMult42::FormCreate() {
     captionBitLabel(laC3, 'C', 3);
     captionBitLabel(laC4, 'C', 4);
     captionBitLabel(laC5, 'C', 5);
+}
+
+void TfBinMult42::describeSignals() {
+    TSignals4x2 inside{};
+    TBooleans product;
+    Multiply4x2({LedStates[0], LedStates[1]},
+                {LedStates[2], LedStates[3], LedStates[4], LedStates[5]}, product, &inside);
+    // Gate columns: A0's from Image1 (B3) down to Image6 (B0), then A1's.
+    const std::array<std::array<ImageWidget *, 4>, 2> gates = {
+        {{Image6, Image5, Image4, Image1}, {Image8, Image7, Image3, Image2}}};
+    for (std::size_t a = 0; a < 2; ++a)
+        for (std::size_t b = 0; b < 4; ++b)
+            describeAndGate(gates[a][b], static_cast<int>(a), static_cast<int>(b), inside.P[a][b]);
+    describeAdder(Image9, inside.Adder);
+    describeAdder(Label2, inside.Adder);
+    describeGrid(sgMult, 6);
 }
 
 void TfBinMult42::imSwitchA0Click() {

@@ -110,6 +110,23 @@ private slots:
                  QStringLiteral("Number 1 bit 0, 1"));
         w->hide();
     }
+
+    // All six switches closed: 3 x 15 = 45, the adder adding 7 and 15.
+    void adderTooltipShowsItsOperands() {
+        TfBinMult42 *w = fBinMult42;
+        QVERIFY(showActive(w));
+        for (const TSwitch &part : std::as_const(w->Switches))
+            clickAt(w, part.Image);
+        const QString adder = QStringLiteral("4-bit adder\nX = 0111 (7)\nY = 1111 (15)\n"
+                                             "sum = 0110 (6), carry 1");
+        QCOMPARE(w->Image9->toolTip(), adder);
+        QCOMPARE(w->Label2->toolTip(), adder); // the caption over the block says the same
+        QCOMPARE(w->Image2->toolTip(), QStringLiteral("A1 \u00b7 B3 = 1"));
+        QCOMPARE(w->shLedC5->toolTip(), QStringLiteral("C5 = 1, weight 32"));
+        QCOMPARE(w->sgMult->item(3, 8)->data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Result 45"));
+        w->hide();
+    }
 };
 
 QTEST_MAIN(TestAccess)
