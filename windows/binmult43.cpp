@@ -2,10 +2,162 @@
 
 #include "storedlayout.h"
 
+#include "multipliers.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
 TfBinMult43 *fBinMult43 = nullptr;
 
-TfBinMult43::TfBinMult43(QWidget *parent) : CircuitWindow({}, parent) {
+namespace binmult43 {
+
+// Resting Tops of the switches, in switch order A0, A1, A2, B0, B1, B2, B3.
+constexpr std::array<TSwitchData, 7> SwitchTable = {{
+    {"SwitchA0", 543, 565, 545},
+    {"SwitchA1", 352, 374, 354},
+    {"SwitchA2", 162, 184, 164},
+    {"SwitchB0", 636, 658, 638},
+    {"SwitchB1", 447, 469, 449},
+    {"SwitchB2", 258, 280, 260},
+    {"SwitchB3", 64, 86, 66},
+}};
+
+constexpr std::array<int, 2> BoolToInt = {0, 1};
+constexpr std::array<char, 16> HexDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                            '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+
+namespace {
+
+QString digit(bool bit) {
+    return QString::number(BoolToInt[bit]);
+}
+
+// Puts the next, more significant digit in front of what the edit holds.
+void prependBit(QLineEdit *edit, bool bit) {
+    edit->setText(digit(bit) + edit->text());
+}
+
+} // namespace
+
+} // namespace binmult43
+
+using namespace binmult43;
+
+TfBinMult43::TfBinMult43(QWidget *parent) : CircuitWindow(SwitchTable, parent) {
     fBinMult43 = this;
     setupUi(this);
     applyStoredLayout(this);
+    FormCreate();
+}
+
+void TfBinMult43::FormCreate() {
+    Switches = {{imSwitchA0, shSwitchA0a, shSwitchA0b}, {imSwitchA1, shSwitchA1a, shSwitchA1b},
+                {imSwitchA2, shSwitchA2a, shSwitchA2b}, {imSwitchB0, shSwitchB0a, shSwitchB0b},
+                {imSwitchB1, shSwitchB1a, shSwitchB1b}, {imSwitchB2, shSwitchB2a, shSwitchB2b},
+                {imSwitchB3, shSwitchB3a, shSwitchB3b}};
+    Leds = {shLedA0, shLedA1, shLedA2, shLedB0, shLedB1, shLedB2, shLedB3,
+            shLedC0, shLedC1, shLedC2, shLedC3, shLedC4, shLedC5, shLedC6};
+    finishCreation();
+    Edits = {{{edMultiplierBin, edMultiplierHex, edMultiplierDec},
+              {edMultiplicandBin, edMultiplicandHex, edMultiplicandDec},
+              {edResultBin, edResultHex, edResultDec}}};
+    captionBitLabel(laA0, 'A', 0);
+    captionBitLabel(laA1, 'A', 1);
+    captionBitLabel(laA2, 'A', 2);
+    captionBitLabel(laB0, 'B', 0);
+    captionBitLabel(laB1, 'B', 1);
+    captionBitLabel(laB2, 'B', 2);
+    captionBitLabel(laB3, 'B', 3);
+    captionBitLabel(laC0, 'C', 0);
+    captionBitLabel(laC1, 'C', 1);
+    captionBitLabel(laC2, 'C', 2);
+    captionBitLabel(laC3, 'C', 3);
+    captionBitLabel(laC4, 'C', 4);
+    captionBitLabel(laC5, 'C', 5);
+    captionBitLabel(laC6, 'C', 6);
+}
+
+void TfBinMult43::imSwitchA0Click() {
+    ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 0);
+}
+
+void TfBinMult43::imSwitchA1Click() {
+    ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 1);
+}
+
+void TfBinMult43::imSwitchA2Click() {
+    ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 2);
+}
+
+void TfBinMult43::imSwitchB0Click() {
+    ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 3);
+}
+
+void TfBinMult43::imSwitchB1Click() {
+    ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 4);
+}
+
+void TfBinMult43::imSwitchB2Click() {
+    ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 5);
+}
+
+void TfBinMult43::imSwitchB3Click() {
+    ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 6);
+}
+
+void binmult43::ToggleSwitch(std::span<const TSwitchData> SwitchTable, TSwitches &Switches,
+                             TStatus &SwitchStates, TLeds &Leds, TStatus &LedStates, TEdits &Edits,
+                             int SwitchIndex) {
+    const auto k = static_cast<qsizetype>(SwitchIndex);
+    SwitchStates[k] = !SwitchStates[k];
+    LedStates[k] = SwitchStates[k];
+    UpdateSwitches(SwitchTable, Switches, SwitchStates);
+
+    // The operands come from the LEDs, which show what the circuit is fed.
+    std::array<bool, 3> A;
+    TFourBits B;
+    for (qsizetype i = 0; i < 3; ++i)
+        A[static_cast<std::size_t>(i)] = LedStates[i];
+    for (qsizetype i = 0; i < 4; ++i)
+        B[static_cast<std::size_t>(i)] = LedStates[3 + i];
+    TBooleans Product;
+    Multiply4x3(A, B, Product);
+    for (qsizetype i = 0; i < 7; ++i)
+        LedStates[7 + i] = Product[static_cast<std::size_t>(i)];
+    UpdateLeds(Leds, LedStates);
+
+    for (const auto &row : Edits)
+        for (QLineEdit *edit : row)
+            edit->clear();
+    int a = 0, b = 0, c = 0;
+    for (int bit = 0, weight = 1; bit <= 6; ++bit, weight *= 2) {
+        const auto i = static_cast<qsizetype>(bit);
+        if (bit <= 2) {
+            prependBit(Edits[0][0], LedStates[i]);
+            a += weight * BoolToInt[LedStates[i]];
+        }
+        if (bit <= 3) {
+            prependBit(Edits[1][0], LedStates[3 + i]);
+            b += weight * BoolToInt[LedStates[3 + i]];
+        }
+        prependBit(Edits[2][0], LedStates[7 + i]);
+        c += weight * BoolToInt[LedStates[7 + i]];
+    }
+    // Every binary text gets eight digits, however many bits its operand has.
+    for (const auto &row : Edits) {
+        const qsizetype zeros = 8 - row[0]->text().size();
+        for (qsizetype n = 0; n < zeros; ++n)
+            row[0]->setText(QLatin1Char('0') + row[0]->text());
+    }
+    const std::array<int, 3> values = {a, b, c};
+    for (std::size_t r = 0; r < 3; ++r) {
+        const int v = values[r];
+        Edits[r][2]->setText(QStringLiteral("  ") + QString::number(v));
+        if (v < 10)
+            Edits[r][2]->setText(QLatin1Char(' ') + Edits[r][2]->text());
+        Edits[r][1]->setText(QStringLiteral("  ") +
+                             QLatin1Char(HexDigits[static_cast<std::size_t>(v / 16)]) +
+                             QLatin1Char(HexDigits[static_cast<std::size_t>(v % 16)]));
+    }
 }

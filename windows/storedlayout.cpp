@@ -40,16 +40,30 @@ void applyColumnWidths(QWidget *widget) {
 }
 
 // A label whose text the present font draws wider than its stored box grows to fit
-// rather than clip; a centred one grows about its centre.
+// rather than clip; a centred one grows about its centre. Where the window's edge leaves
+// no room to grow, its font shrinks a little instead.
 void fitLabel(QWidget *widget) {
     auto *label = qobject_cast<QLabel *>(widget);
     if (!label || label->wordWrap())
         return;
+    constexpr int margin = 4;
+    const int windowWidth = label->window()->width();
+    const int left = label->mapTo(label->window(), QPoint()).x();
+    const bool centred = label->alignment() & Qt::AlignHCenter;
+    const int centre = left + label->width() / 2;
+    const int room = centred ? 2 * std::min(centre, windowWidth - centre) - 2 * margin
+                             : windowWidth - margin - left;
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) + 2 * label->margin() > room &&
+           font.pixelSize() > 11)
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font != label->font())
+        label->setFont(font);
     const int extra = label->sizeHint().width() - label->width();
     if (extra <= 0)
         return;
-    const int left = label->alignment() & Qt::AlignHCenter ? label->x() - extra / 2 : label->x();
-    label->setGeometry(left, label->y(), label->width() + extra, label->height());
+    label->setGeometry(centred ? label->x() - extra / 2 : label->x(), label->y(),
+                       label->width() + extra, label->height());
 }
 
 // The widest texts a control must show whole, with the width it has for them. The
