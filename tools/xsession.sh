@@ -19,12 +19,15 @@ xsession_start() {
         xdpyinfo >/dev/null 2>&1 && break
         sleep 0.05
     done
-    openbox >/dev/null 2>&1 &
-    XSESSION_WM=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
+    # XSESSION_NO_WM=1 leaves top-level windows as children of the root, unframed.
+    if [ -z "${XSESSION_NO_WM:-}" ]; then
+        openbox >/dev/null 2>&1 &
+        XSESSION_WM=$!
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.05
+        done
+    fi
     XSESSION_RUNTIME=$(mktemp -d)
     export XDG_RUNTIME_DIR=$XSESSION_RUNTIME
     trap xsession_stop EXIT
@@ -45,16 +48,81 @@ xsession_wait_window() {
     shift
     for _ in $(seq 200); do
         for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-            case " $* " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
+            case " $* " in *" $id "*) continue ;; esac
+            # Tooltips and menus carry the application's title too.
+            xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null |
+                grep -q -E '_NET_WM_WINDOW_TYPE_(NORMAL|DIALOG)' || continue
+            echo "$id"
+            return 0
         done
         sleep 0.05
     done
-    echo "no window titled '$title'" >&2
+    echo "no window titled '$title'; shown now:" >&2
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        echo "  $id $(xprop -id "$id" WM_NAME _NET_WM_WINDOW_TYPE 2>/dev/null | tr '\n' ' ')" >&2
+    done
     return 1
 }
 
 # Clicks at client-area coordinates of a window.
 xsession_click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep "${XSESSION_SETTLE:-0.15}"
+}
+
+# Waits until a visible window of this WM_CLASS appears that is not one of the ids given
+# after it; prints its id. Menus and other pop-ups carry no title to wait for.
+xsession_wait_class() {
+    local class=$1
+    shift
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --class "^${class}\$" 2>/dev/null); do
+            case " $* " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
+        done
+        sleep 0.05
+    done
+    echo "no new window of class '$class'" >&2
+    return 1
+}
+
+# Waits until a window is no longer shown (closed, hidden or destroyed).
+xsession_wait_gone() {
+    for _ in $(seq 200); do
+        xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+        sleep 0.05
+    done
+    echo "window $1 is still shown" >&2
+    return 1
+}
+
+# Prints the screen coordinates of the centre of a window's close box. The window manager
+# draws its title-bar buttons as small square windows above the client in the frame; the
+# close box is the rightmost one shown, in the right half (the window icon sits left).
+xsession_close_box() {
+    local frame info top middle
+    frame=$(xwininfo -children -id "$1" | awk '/Parent window id/ {print $4}')
+    # Without an id xwininfo would wait for a click on the screen.
+    [ -n "$frame" ] || { echo "window $1 has no frame" >&2; return 1; }
+    info=$(xwininfo -id "$1")
+    top=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    middle=$(awk '/Absolute upper-left X/ {x = $4} /Width:/ {w = $2} END {print x + w / 2}' <<<"$info")
+    local best=-1 centre=""
+    while read -r id w h x y; do
+        xwininfo -id "$id" | grep -q 'Map State: IsViewable' || continue
+        if [ "$x" -gt "$best" ]; then best=$x centre="$((x + w / 2)) $((y + h / 2))"; fi
+    done < <(xwininfo -tree -id "$frame" |
+        sed -nE 's/^ *(0x[0-9a-f]+) .* ([0-9]+)x([0-9]+)\+-?[0-9]+\+-?[0-9]+ +\+(-?[0-9]+)\+(-?[0-9]+)$/\1 \2 \3 \4 \5/p' |
+        awk -v top="$top" -v middle="$middle" \
+            '$2 == $3 && $2 >= 8 && $2 <= 32 && $5 + $3 <= top && $4 > middle')
+    if [ -z "$centre" ]; then
+        echo "no close box on window $1" >&2
+        return 1
+    fi
+    echo "$centre"
+}
+
+# Clicks at screen coordinates.
+xsession_click_screen() {
+    xdotool mousemove "$1" "$2" click 1
     sleep "${XSESSION_SETTLE:-0.15}"
 }
