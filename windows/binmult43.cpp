@@ -78,6 +78,34 @@ void TfBinMult43::FormCreate() {
     captionBitLabel(laC6, 'C', 6);
 }
 
+void TfBinMult43::describeSignals() {
+    TSignals4x3 inside{};
+    TBooleans product;
+    Multiply4x3({LedStates[0], LedStates[1], LedStates[2]},
+                {LedStates[3], LedStates[4], LedStates[5], LedStates[6]}, product, &inside);
+    // One gate column per multiplier bit, each listed from B0 up.
+    const std::array<std::array<ImageWidget *, 4>, 3> gates = {
+        {{Image6, Image5, Image4, Image1},
+         {Image8, Image7, Image3, Image2},
+         {Image16, Image15, Image11, Image10}}};
+    for (std::size_t a = 0; a < 3; ++a)
+        for (std::size_t b = 0; b < 4; ++b)
+            describeAndGate(gates[a][b], static_cast<int>(a), static_cast<int>(b), inside.P[a][b]);
+    describeAdder(Image9, inside.Adders[0]);
+    describeAdder(Label2, inside.Adders[0]);
+    describeAdder(Image14, inside.Adders[1]);
+    describeAdder(Label3, inside.Adders[1]);
+    const QString numbers[] = {tr("Multiplier"), tr("Multiplicand"), tr("Result")};
+    const QString kinds[] = {tr("binary"), tr("hexadecimal"), QString()};
+    for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t column = 0; column < 3; ++column) {
+            const QString value = Edits[row][column]->text().trimmed();
+            Edits[row][column]->setAccessibleName(QStringList{numbers[row], kinds[column], value}
+                                                      .join(QLatin1Char(' '))
+                                                      .simplified());
+        }
+}
+
 void TfBinMult43::imSwitchA0Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 0);
 }

@@ -34,6 +34,9 @@ public slots:
     void imSwitchB1Click();
     void imSwitchB2Click();
     void imSwitchB3Click();
+
+protected:
+    void describeSignals() override;
 };
 
 extern TfBinMult43 *fBinMult43;

@@ -59,7 +59,8 @@ private slots:
             typeBit(window, bit);
             QVERIFY2(window->SwitchStates[i] && window->LedStates[i], qPrintable(bit));
             QCOMPARE(image->y(), rest + 10);
-            QVERIFY(image->toolTip().contains(QStringLiteral("type %1 then %2").arg(bit[0], bit[1])));
+            QVERIFY(
+                image->toolTip().contains(QStringLiteral("type %1 then %2").arg(bit[0], bit[1])));
             typeBit(window, bit);
             QVERIFY2(!window->SwitchStates[i], qPrintable(bit));
             QCOMPARE(image->y(), rest);
@@ -125,6 +126,23 @@ private slots:
         QCOMPARE(w->shLedC5->toolTip(), QStringLiteral("C5 = 1, weight 32"));
         QCOMPARE(w->sgMult->item(3, 8)->data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Result 45"));
+        w->hide();
+    }
+
+    // All seven closed: 7 x 15 = 105; both adders carry.
+    void chainedAddersAndEditsDescribed() {
+        TfBinMult43 *w = fBinMult43;
+        QVERIFY(showActive(w));
+        for (const TSwitch &part : std::as_const(w->Switches))
+            clickAt(w, part.Image);
+        QCOMPARE(
+            w->Image14->toolTip(),
+            QStringLiteral("4-bit adder\nX = 1011 (11)\nY = 1111 (15)\nsum = 1010 (10), carry 1"));
+        QCOMPARE(w->Image16->toolTip(), QStringLiteral("A2 \u00b7 B0 = 1"));
+        QCOMPARE(accessibleName(w->edResultDec), QStringLiteral("Result 105"));
+        QCOMPARE(accessibleName(w->edMultiplierBin), QStringLiteral("Multiplier binary 00000111"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->edResultHex)->text(QAccessible::Value),
+                 QStringLiteral("  69"));
         w->hide();
     }
 };
