@@ -33,9 +33,6 @@ protected:
     // Creation, once the lists are filled: one state per switch and per LED, all off;
     // the keys that toggle the switches; the descriptions that follow the state.
     void finishCreation();
-    void sizeStateArrays() {
-        finishCreation();
-    } // older name, still used while the windows move over
 
     // Tooltips of the gates and adders, from the multiplier's own signals for the
     // present LED states, and the accessible texts of the numeric display.
