@@ -19,18 +19,27 @@ TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
     applyStoredLayout(this);
 }
 
-void TfBinMult::mFileExitClick() { close(); }
+void TfBinMult::mFileExitClick() {
+    close();
+}
 
 void TfBinMult::mHelpAboutClick() {
     // Qt breaks lines at "\n"; a "\r" would show as a stray character.
-    const QString message = QStringLiteral("Electronics simulation.\n") +
-                            QStringLiteral("Using logic gates to make binary multiplier circuits.\n\n") +
-                            QStringLiteral("Version 1.0 \u2014 written for the electronics classroom.");
+    const QString message =
+        QStringLiteral("Electronics simulation.\n") +
+        QStringLiteral("Using logic gates to make binary multiplier circuits.\n\n") +
+        QStringLiteral("Version 1.0 \u2014 written for the electronics classroom.");
     QMessageBox::information(this, QStringLiteral("About \"Pelmora\""), message, QMessageBox::Ok);
 }
 
-void TfBinMult::btBinMult22Click() { fBinMult22->exec(); }
+void TfBinMult::btBinMult22Click() {
+    fBinMult22->exec();
+}
 
-void TfBinMult::btBinMult42Click() { fBinMult42->exec(); }
+void TfBinMult::btBinMult42Click() {
+    fBinMult42->exec();
+}
 
-void TfBinMult::btBinMult43Click() { fBinMult43->exec(); }
+void TfBinMult::btBinMult43Click() {
+    fBinMult43->exec();
+}

@@ -18,18 +18,6 @@ constexpr std::array<TSwitchData, 4> SwitchTable = {{
     {"SwitchB1", 151, 173, 153},
 }};
 
-constexpr std::array<int, 2> BoolToInt = {0, 1};
-constexpr std::array<char, 16> HexDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                            '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-
-namespace {
-
-QString digit(bool bit) {
-    return QString::number(BoolToInt[bit]);
-}
-
-} // namespace
-
 } // namespace binmult22
 
 using namespace binmult22;

@@ -23,15 +23,7 @@ constexpr std::array<TSwitchData, 7> SwitchTable = {{
     {"SwitchB3", 64, 86, 66},
 }};
 
-constexpr std::array<int, 2> BoolToInt = {0, 1};
-constexpr std::array<char, 16> HexDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                            '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-
 namespace {
-
-QString digit(bool bit) {
-    return QString::number(BoolToInt[bit]);
-}
 
 // Puts the next, more significant digit in front of what the edit holds.
 void prependBit(QLineEdit *edit, bool bit) {
