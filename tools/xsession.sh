@@ -70,18 +70,31 @@ xsession_click() {
     sleep "${XSESSION_SETTLE:-0.15}"
 }
 
-# Waits until a visible window of this WM_CLASS appears that is not one of the ids given
-# after it; prints its id. Menus and other pop-ups carry no title to wait for.
-xsession_wait_class() {
-    local class=$1
-    shift
+# Waits until a menu of this WM_CLASS pops up; prints its id. Menus carry no title to
+# wait for, and a tooltip of the same class is no menu.
+xsession_wait_menu() {
     for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --class "^${class}\$" 2>/dev/null); do
-            case " $* " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
+        for id in $(xdotool search --onlyvisible --class "^$1\$" 2>/dev/null); do
+            xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' || continue
+            echo "$id"
+            return 0
         done
         sleep 0.05
     done
-    echo "no new window of class '$class'" >&2
+    echo "no menu of class '$1' popped up" >&2
+    return 1
+}
+
+# Waits until the window manager has made this window the active one; after a dialog
+# closes, clicks that come before that may go nowhere.
+xsession_wait_active() {
+    local want
+    want=$(printf '0x%x' "$1")
+    for _ in $(seq 200); do
+        [ "$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | awk '{print $NF}')" = "$want" ] && return 0
+        sleep 0.05
+    done
+    echo "window $1 never became active" >&2
     return 1
 }
 

@@ -1,0 +1,366 @@
+#!/usr/bin/env bash
+# Drives the real program under its own X server the way a person does: clicks the main
+# window's buttons, every circuit window's switches, its Close button and its close box,
+# Help > About and File > Exit, and after every click decides from the screenshot's pixels
+# which LEDs are lit and which switches are pressed.
+#   tests/e2e/e2e.sh <path to binmult>
+# Screenshots of a failing run are kept in $E2E_ARTIFACTS (default: tests/e2e-failures
+# beside the program) and their place is printed. E2E_WINDOWS="22 42 43" picks the circuit
+# windows to drive, E2E_TIMEOUT the seconds a change may take to show.
+set -Eeuo pipefail
+trap 'echo "e2e.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
+binmult=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../tools/xsession.sh
+. "$here/../../tools/xsession.sh"
+
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+export QT_QPA_PLATFORM=xcb
+# Every check polls the screen, so no click needs a settling pause of its own.
+export XSESSION_SETTLE=0
+# Seconds a change may take to show; a sanitizer build paints much slower.
+timeout=${E2E_TIMEOUT:-10}
+
+work=$(mktemp -d)
+artifacts_root=${E2E_ARTIFACTS:-$(dirname "$binmult")/tests/e2e-failures}
+artifacts=""
+failures=0
+app=""
+
+finish() {
+    local status=$?
+    if [ -n "$app" ] && kill -0 "$app" 2>/dev/null; then
+        kill "$app" 2>/dev/null || true
+    fi
+    xsession_stop
+    rm -rf "$work"
+    if [ -n "$artifacts" ]; then
+        echo "screenshots of the failures: $artifacts"
+    fi
+    exit "$status"
+}
+
+# Keeps the last screenshot (or the whole screen) under a name that says what was checked.
+keep() {
+    if [ -z "$artifacts" ]; then
+        mkdir -p "$artifacts_root"
+        artifacts=$(mktemp -d "$artifacts_root/run-XXXXXX")
+    fi
+    if [ -s "$work/shot.ppm" ] && [ "${2:-}" != screen ]; then
+        convert "$work/shot.ppm" "$artifacts/$1.png"
+    else
+        import -window root "$artifacts/$1.png" 2>/dev/null || true
+    fi
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# A step that the rest cannot do without: keep the screen and stop.
+fatal() {
+    echo "FATAL: $*" >&2
+    keep "fatal" screen
+    exit 1
+}
+
+# --- The windows as designed, in client-area pixels ------------------------------------
+# Per window: title, top of its button in the main window, client size, Left of the switch
+# click images, centre of the Close button, LED diameter, the switches as name:imageTop,
+# the LEDs as name:left:top.
+declare -A W
+W[22.title]="Binary multipliers"     W[22.button]=265 W[22.size]=1373x690
+W[22.switchleft]=90 W[22.close]="1319 667" W[22.led]=50
+W[22.switches]="A1:53 B1:151 A0:246 B0:344"
+W[22.leds]="A1:179:72 A0:179:265 B1:248:169 B0:248:362
+            C3:881:72 C2:881:205 C1:881:338 C0:881:471"
+
+W[42.title]="Binary multipliers"     W[42.button]=401 W[42.size]=1440x765
+W[42.switchleft]=80 W[42.close]="1386 743" W[42.led]=50
+W[42.switches]="B3:53 B2:166 A1:280 B1:398 A0:513 B0:625"
+W[42.leds]="A1:159:300 A0:159:530 B3:223:72 B2:223:185 B1:223:415 B0:223:645
+            C5:914:72 C4:914:186 C3:914:300 C2:914:414 C1:914:528 C0:914:659"
+
+W[43.title]="Binary multiplication"  W[43.button]=537 W[43.size]=1495x780
+W[43.switchleft]=85 W[43.close]="1441 758" W[43.led]=40
+W[43.switches]="B3:64 A2:162 B2:258 A1:352 B1:447 A0:543 B0:636"
+W[43.leds]="A2:164:185 A1:164:375 A0:164:565 B3:208:87 B2:208:280 B1:208:470 B0:208:660
+            C6:1242:85 C5:1242:173 C4:1242:262 C3:1242:349 C2:1242:439 C1:1242:540 C0:1242:670"
+
+declare -A COLOUR=([A]="0 255 0" [B]="166 202 240" [C]="255 0 0")   # lime, sky blue, red
+
+# Click sequences, each from a freshly opened window; every click is checked. Between
+# them: zero (a switch on and off again), single-bit products, the largest product, a few
+# in between, and switches opened again on the way.
+declare -A ROWS
+ROWS[22]="A0 A0|A0 B0|A1 B0|B1 A0|A1 B1|A0 A1 B0 B1|B1 A1 A0|A0 A1 B0 B1 A1"
+ROWS[42]="B2 B2|A0 B0|A1 B3|A0 B2 B0|A0 A1 B0 B1 B2 B3|A1 B0 B2|A0 A1 B1 B3 A0|B3 B1 A1 A0 B1"
+ROWS[43]="A2 A2|A0 B0|A2 B3|A1 B1 B0|A0 A1 A2 B0 B1 B2 B3|A2 A0 B2 B0|A1 B1 B3 A2|A0 A1 B0 B1 B2 B3 A0 A2"
+
+# --- Reading the screen ----------------------------------------------------------------
+# One screenshot of the window, one pass over small patches of it:
+#  - an LED: a 12x12 patch at its centre; solid when every pixel has the LED's colour,
+#    hatched when the colour is a thin mix (10-60%) over mostly white;
+#  - a switch: two pixel columns across its contact bar, between the contacts and beside
+#    the stem, from 4 above the bar's resting Top to 18 below it; the bar is up when
+#    exactly its 5 resting rows are black, down when exactly the 5 rows 10 lower are.
+# Prints one word per LED and switch, in the order of the window's lists: "lit" or
+# "dark" for LEDs, "up" or "down" for switches, or "?" with what was seen.
+look() {
+    local key=$1 wid=$2
+    import -window "$wid" "$work/shot.ppm" 2>/dev/null || { : >"$work/shot.ppm"; echo "no-screenshot"; return; }
+    local crops=() kinds=()
+    local led=${W[$key.led]} left=${W[$key.switchleft]}
+    for entry in ${W[$key.leds]}; do
+        IFS=: read -r name x y <<<"$entry"
+        crops+=("(" "mpr:shot" -crop "12x12+$((x + led / 2 - 6))+$((y + led / 2 - 6))" ")")
+        kinds+=("L:${COLOUR[${name:0:1}]// /,}")
+    done
+    for entry in ${W[$key.switches]}; do
+        IFS=: read -r name top <<<"$entry"
+        crops+=("(" "mpr:shot" -crop "14x23+$((left + 4 + 15))+$((top + 22 - 4))" ")")
+        kinds+=("S")
+    done
+    convert "$work/shot.ppm" -write mpr:shot +delete "${crops[@]}" -depth 8 txt:- |
+        awk -v kinds="${kinds[*]}" '
+            function close_frame() {
+                if (f == 0) return
+                split(kind[f], k, ":")
+                if (k[1] == "L") {
+                    if (n > 0 && col == n) word = "lit"
+                    else if (col >= n * 0.10 && col <= n * 0.60 && white >= n * 0.30) word = "dark"
+                    else word = sprintf("?colour%d%%,white%d%%", 100 * col / n, 100 * white / n)
+                } else {
+                    # One character per row, 1 for black, from 4 rows above the resting Top.
+                    up = "00001111100000000000000"; down = "00000000000000111110000"
+                    a = mask[0]; b = mask[13]
+                    if (a == up && b == up) word = "up"
+                    else if (a == down && b == down) word = "down"
+                    else word = "?" a "/" b
+                }
+                out = out (out == "" ? "" : " ") word
+            }
+            BEGIN { nk = split(kinds, kind, " "); f = 0; out = "" }
+            /^# ImageMagick/ {
+                close_frame(); f++; n = 0; col = 0; white = 0; delete mask
+                split(kind[f], k, ":"); split(k[2], want, ",")
+                next
+            }
+            {
+                split($1, xy, /[,:]/); x = xy[1] + 0
+                rgb = $2; gsub(/[() ]/, "", rgb); split(rgb, c, ",")
+                if (kind[f] ~ /^L/) {
+                    n++
+                    if ((c[1] - want[1])^2 <= 36 && (c[2] - want[2])^2 <= 36 && (c[3] - want[3])^2 <= 36) col++
+                    else if (c[1] >= 235 && c[2] >= 235 && c[3] >= 235) white++
+                } else if (x == 0 || x == 13) {
+                    mask[x] = mask[x] ((c[1] <= 60 && c[2] <= 60 && c[3] <= 60) ? "1" : "0")
+                }
+            }
+            END { close_frame(); if (f != nk) out = out " ?patches" f "/" nk; print out }'
+}
+
+# What a person should see with these switches closed: the same words as look().
+expect() {
+    local key=$1
+    shift
+    local closed=" $* " entry name
+    declare -A value=([A]=0 [B]=0)
+    for entry in ${W[$key.switches]}; do
+        name=${entry%%:*}
+        case $closed in *" $name "*) value[${name:0:1}]=$((value[${name:0:1}] | 1 << ${name:1})) ;; esac
+    done
+    value[C]=$((value[A] * value[B]))
+    local words=()
+    for entry in ${W[$key.leds]}; do
+        name=${entry%%:*}
+        if (((value[${name:0:1}] >> ${name:1}) & 1)); then words+=(lit); else words+=(dark); fi
+    done
+    for entry in ${W[$key.switches]}; do
+        case $closed in *" ${entry%%:*} "*) words+=(down) ;; *) words+=(up) ;; esac
+    done
+    echo "${words[*]}"
+}
+
+# Names of the words look() prints, for the failure message.
+names() {
+    local key=$1 list=()
+    for entry in ${W[$key.leds]}; do list+=("LED${entry%%:*}"); done
+    for entry in ${W[$key.switches]}; do list+=("switch${entry%%:*}"); done
+    echo "${list[*]}"
+}
+
+# Polls the window until it shows what is expected or the time is up; names every
+# control that differs.
+check() {
+    local key=$1 wid=$2 label=$3
+    shift 3
+    local want seen deadline
+    want=$(expect "$key" "$@")
+    deadline=$((SECONDS + timeout))
+    while :; do
+        seen=$(look "$key" "$wid")
+        [ "$seen" = "$want" ] && return 0
+        [ $SECONDS -ge $deadline ] && break
+        sleep 0.05
+    done
+    local -a n w s
+    read -ra n <<<"$(names "$key")"
+    read -ra w <<<"$want"
+    read -ra s <<<"$seen"
+    local diff=()
+    for i in "${!n[@]}"; do
+        [ "${w[$i]}" = "${s[$i]:-}" ] || diff+=("${n[$i]}: ${s[$i]:-nothing} (want ${w[$i]})")
+    done
+    fail "$label with [${*:-none}] closed: ${diff[*]}"
+    keep "$label"
+}
+
+# --- Driving the program ---------------------------------------------------------------
+xsession_start
+trap finish EXIT
+# The pointer rests in the screen's corner, off every window, between clicks: a tooltip
+# it raised over a control would cover the pixels being judged.
+park=$(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1] - 1, d[2] - 1}')
+click() { # wid x y
+    xsession_click "$@"
+    # shellcheck disable=SC2086
+    xdotool mousemove $park
+}
+
+"$binmult" &
+app=$!
+main=$(xsession_wait_window "Binary multipliers") || fatal "the main window did not appear"
+main_height=$(xwininfo -id "$main" | awk '/Height:/ {print $2}')
+menu=$((main_height - 573))
+[ "$menu" -gt 0 ] || fatal "the main window has no menu bar above its 573-pixel client area"
+
+# Waits until the main window has painted its buttons, so the first click is not lost to
+# a window that is mapped but not yet drawn: the button's face differs from the window's.
+wait_main_painted() {
+    local deadline=$((SECONDS + timeout))
+    while [ $SECONDS -lt $deadline ]; do
+        if import -window "$main" "$work/shot.ppm" 2>/dev/null &&
+            [ "$(convert "$work/shot.ppm" -crop "175x31+1000+$((265 + menu))" -format '%k' info:)" -gt 4 ]; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    fatal "the main window's buttons were never painted"
+}
+wait_main_painted
+
+open_window() { # key; sets wid
+    local key=$1 size
+    click "$main" 1087 $((W[$key.button] + 15 + menu))
+    wid=$(xsession_wait_window "${W[$key.title]}" "$main") ||
+        fatal "button ${key:0:1}x${key:1} opened no window titled '${W[$key.title]}'"
+    size=$(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+    [ "$size" = "${W[$key.size]}" ] || fail "the ${key:0:1}x${key:1} window is $size, not ${W[$key.size]}"
+}
+
+close_window() { # key wid how
+    local key=$1 wid=$2 how=$3
+    if [ "$how" = button ]; then
+        # shellcheck disable=SC2086
+        click "$wid" ${W[$key.close]}
+    else
+        local box
+        box=$(xsession_close_box "$wid") || fatal "no close box on the ${key:0:1}x${key:1} window"
+        # shellcheck disable=SC2086
+        xsession_click_screen $box
+    fi
+    xsession_wait_gone "$wid" || fatal "the $how did not close the ${key:0:1}x${key:1} window"
+}
+
+# Clicks the middle of a switch's image, which has moved down 10 pixels if it is closed.
+click_switch() { # key wid name closed...
+    local key=$1 wid=$2 name=$3 entry
+    shift 3
+    for entry in ${W[$key.switches]}; do
+        [ "${entry%%:*}" = "$name" ] || continue
+        local y=$((${entry#*:} + 15))
+        case " $* " in *" $name "*) y=$((y + 10)) ;; esac
+        click "$wid" $((W[$key.switchleft] + 28)) "$y"
+        return
+    done
+    fatal "no switch $name in the ${key:0:1}x${key:1} window"
+}
+
+for key in ${E2E_WINDOWS:-22 42 43}; do
+    IFS='|' read -ra rows <<<"${ROWS[$key]}"
+    for r in "${!rows[@]}"; do
+        open_window "$key"
+        label="${key:0:1}x${key:1}-row$((r + 1))"
+        # Every opening starts with all switches open and all LEDs dark, however the
+        # window was left when it closed.
+        check "$key" "$wid" "$label-opened"
+        closed=()
+        step=0
+        for name in ${rows[$r]}; do
+            click_switch "$key" "$wid" "$name" "${closed[@]}"
+            kept=()
+            for other in "${closed[@]}"; do [ "$other" = "$name" ] || kept+=("$other"); done
+            if [ ${#kept[@]} -eq ${#closed[@]} ]; then closed+=("$name"); else closed=("${kept[@]}"); fi
+            step=$((step + 1))
+            check "$key" "$wid" "$label-click$step-$name" "${closed[@]}"
+        done
+        # Alternate the two ways out.
+        if ((r % 2 == 0)); then close_window "$key" "$wid" button; else close_window "$key" "$wid" "close box"; fi
+    done
+    echo "${key:0:1}x${key:1} window: ${#rows[@]} click sequences checked"
+done
+
+# Opens a menu of the main window's menu bar; sets popup.
+open_menu() { # x name
+    xsession_wait_active "$main" || fatal "the main window did not become active again"
+    xsession_click "$main" "$1" $((menu / 2))
+    popup=$(xsession_wait_menu binmult) || fatal "$2 opened no menu"
+}
+
+# Help > About, dismissed with its OK button.
+open_menu 72 Help
+xsession_click "$popup" 30 12
+about=$(xsession_wait_window 'About "Pelmora"' "$main") || fatal "Help > About showed no About box"
+# The OK button is the only thing in the box's bottom band that differs from its
+# background; click the middle of what differs.
+ok=""
+deadline=$((SECONDS + timeout))
+while [ -z "$ok" ] && [ $SECONDS -lt $deadline ]; do
+    if import -window "$about" "$work/shot.ppm" 2>/dev/null; then
+        read -r width height < <(identify -format '%w %h\n' "$work/shot.ppm")
+        IFS='x+' read -r bw bh bx by < <(convert "$work/shot.ppm" -crop "${width}x50+0+$((height - 50))" \
+            +repage -fuzz 3% -format '%@\n' info:)
+        # A button is wider than tall and well short of the box's width.
+        if [ "$bw" -gt "$bh" ] && [ "$bh" -ge 15 ] && [ "$bw" -lt $((width / 2)) ]; then
+            ok="$((bx + bw / 2)) $((height - 50 + by + bh / 2))"
+        fi
+    fi
+    [ -n "$ok" ] || sleep 0.05
+done
+[ -n "$ok" ] || fatal "no OK button in the About box"
+# shellcheck disable=SC2086
+xsession_click "$about" $ok
+xsession_wait_gone "$about" || fatal "OK did not close the About box"
+echo "About box: shown and dismissed with OK"
+
+# File > Exit ends the program with status 0.
+open_menu 22 File
+xsession_click "$popup" 30 12
+deadline=$((SECONDS + 60))   # the sanitizer's leak check runs at exit
+while kill -0 "$app" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+if kill -0 "$app" 2>/dev/null; then
+    fatal "File > Exit did not end the program"
+fi
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || fail "the program exited with status $status after File > Exit"
+echo "File > Exit: program ended with status $status"
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures failed checks"
+    exit 1
+fi
+echo "end-to-end: every check passed"

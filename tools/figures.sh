@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Prints the program's performance figures against a minimal Qt Widgets program
+# (bench/minimal.cpp: one empty main window of the main window's size and place):
+#   tools/figures.sh <build dir> [runs]
+# Builds nothing: it expects binmult, bench/bench_minimal, bench/bench_startup and, for the
+# in-process figures, bench/bench_windows in the build dir. Use a build without sanitizers.
+#
+# Start-up: bench_startup forks the program and times, on a private Xvfb with no window
+# manager, the moment the main window is mapped (its MapNotify on the root) and the moment
+# one pixel of its content shows its painted colour (polled with 1x1 XGetImage every
+# 0.5 ms): binmult's Memo1 cream, the minimal program's window background. The two
+# programs run alternately, so a busy moment of the machine hits both alike.
+# Memory: VmHWM (peak resident set) from /proc/PID/status, for binmult after each circuit
+# window has been opened with its main-window button, painted and closed with its Close
+# button (xdotool clicks), and for the minimal program once its window is painted.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(realpath "${1:?usage: tools/figures.sh <build dir> [runs]}")
+runs=${2:-30}
+binmult=$build/binmult
+minimal=$build/bench/bench_minimal
+timer=$build/bench/bench_startup
+for program in "$binmult" "$minimal" "$timer"; do
+    [ -x "$program" ] || { echo "missing $program: build the bench targets first" >&2; exit 1; }
+done
+
+# shellcheck source=xsession.sh
+. "$here/xsession.sh"
+XSESSION_NO_WM=1 xsession_start
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+export QT_QPA_PLATFORM=xcb
+export XSESSION_SETTLE=0
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+echo "== start-up: launch to main window mapped and painted, $runs runs each, alternating"
+samples=$(mktemp -d)
+trap 'rm -rf "$samples"; xsession_stop' EXIT
+for _ in $(seq "$runs"); do
+    "$timer" "Binary multipliers" 1168 125 FFFBF0 "$binmult" >>"$samples/binmult"
+    "$timer" "Binary multipliers minimal" 591 299 EFEFEF "$minimal" >>"$samples/minimal"
+done
+read -r b_map b_paint <<<"$(cut -d' ' -f1 "$samples/binmult" | median) $(cut -d' ' -f2 "$samples/binmult" | median)"
+read -r m_map m_paint <<<"$(cut -d' ' -f1 "$samples/minimal" | median) $(cut -d' ' -f2 "$samples/minimal" | median)"
+printf '%-22s mapped %7.1f ms   painted %7.1f ms (medians)\n' binmult "$b_map" "$b_paint" \
+    bench_minimal "$m_map" "$m_paint"
+awk -v b="$b_paint" -v m="$m_paint" 'BEGIN {printf "ratio binmult / minimal, painted: %.2f (goal at most 1.3)\n", b / m}'
+
+peak_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
+
+# Waits until a window's area shows more than a few colours, i.e. it has been drawn.
+wait_painted() { # wid geometry
+    for _ in $(seq 200); do
+        if import -window "$1" "$samples/shot.ppm" 2>/dev/null &&
+            [ "$(convert "$samples/shot.ppm" -crop "$2" -format '%k' info:)" -gt 4 ]; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "window $1 was never painted" >&2
+    return 1
+}
+
+echo "== peak resident memory (VmHWM)"
+binmult_peaks=() minimal_peaks=()
+for _ in 1 2 3; do
+    "$binmult" >/dev/null 2>&1 &
+    app=$!
+    main=$(xsession_wait_window "Binary multipliers")
+    menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 573))
+    wait_painted "$main" "175x31+1000+$((537 + menu))"
+    # Button top in the main window, title, Close button centre, of each circuit window.
+    for window in "265|Binary multipliers|1319 667" "401|Binary multipliers|1386 743" \
+                  "537|Binary multiplication|1441 758"; do
+        IFS='|' read -r top title close <<<"$window"
+        xsession_click "$main" 1087 $((top + 15 + menu))
+        wid=$(xsession_wait_window "$title" "$main")
+        read -r cx cy <<<"$close"
+        wait_painted "$wid" "94x31+$((cx - 47))+$((cy - 15))"
+        xsession_click "$wid" "$cx" "$cy"
+        xsession_wait_gone "$wid"
+    done
+    binmult_peaks+=("$(peak_kib "$app")")
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+
+    "$minimal" >/dev/null 2>&1 &
+    app=$!
+    wid=$(xsession_wait_window "Binary multipliers minimal")
+    for _ in $(seq 200); do
+        import -window "$wid" "$samples/shot.ppm" 2>/dev/null &&
+            [ "$(convert "$samples/shot.ppm" -format '%[hex:p{591,299}]' info:)" = EFEFEF ] && break
+        sleep 0.05
+    done
+    minimal_peaks+=("$(peak_kib "$app")")
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+done
+b_peak=$(printf '%s\n' "${binmult_peaks[@]}" | median)
+m_peak=$(printf '%s\n' "${minimal_peaks[@]}" | median)
+awk -v b="$b_peak" -v m="$m_peak" -v bs="${binmult_peaks[*]}" -v ms="${minimal_peaks[*]}" 'BEGIN {
+    printf "binmult, each circuit window opened and closed once: %.1f MiB (runs, KiB: %s)\n", b / 1024, bs
+    printf "bench_minimal, window shown:                         %.1f MiB (runs, KiB: %s)\n", m / 1024, ms
+    printf "difference: %.1f MiB (goal at most 15 MiB)\n", (b - m) / 1024
+}'
+
+if [ -x "$build/bench/bench_windows" ]; then
+    echo "== in-process switch cycle (bench/bench_windows, offscreen)"
+    QT_QPA_PLATFORM=offscreen "$build/bench/bench_windows"
+else
+    echo "== no bench/bench_windows in $build: in-process figures skipped"
+fi
