@@ -4,11 +4,13 @@
 # shellcheck shell=bash
 
 xsession_start() {
-    # Xvfb picks a free display itself and reports it, so parallel runs do not collide.
+    # Xvfb picks a free display itself and reports it, so parallel runs do not collide;
+    # -noreset keeps it from resetting when the probe below disconnects, which would
+    # make a window manager connecting at that moment fail.
     local fifo
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1600x900x24}" -nolisten tcp \
+    Xvfb -displayfd 3 -noreset -screen 0 "${XSESSION_SCREEN:-1600x900x24}" -nolisten tcp \
         3>"$fifo" >/dev/null 2>&1 &
     XSESSION_XVFB=$!
     local display
@@ -34,8 +36,8 @@ xsession_start() {
 }
 
 xsession_stop() {
-    [ -n "${XSESSION_WM:-}" ] && kill "$XSESSION_WM" 2>/dev/null
-    [ -n "${XSESSION_XVFB:-}" ] && kill "$XSESSION_XVFB" 2>/dev/null
+    [ -n "${XSESSION_WM:-}" ] && { kill "$XSESSION_WM" 2>/dev/null || true; }
+    [ -n "${XSESSION_XVFB:-}" ] && { kill "$XSESSION_XVFB" 2>/dev/null || true; }
     wait 2>/dev/null
     [ -n "${XSESSION_RUNTIME:-}" ] && rm -rf "$XSESSION_RUNTIME"
     return 0

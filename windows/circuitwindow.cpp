@@ -4,10 +4,12 @@
 #include "multipliers.h"
 #include "shapewidget.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QWindow>
 
 CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *parent)
     : QDialog(parent), m_switchTable(switchTable) {
@@ -77,6 +79,12 @@ void CircuitWindow::btCloseClick() {
 }
 
 bool CircuitWindow::event(QEvent *event) {
+    // Qt 6.4 connects a window's focusObjectChanged to the application once more on
+    // every activation after the window was hidden while active, and never disconnects:
+    // memory grows with every showing, and each focus change fans out to all the copies.
+    if (event->type() == QEvent::Hide && windowHandle())
+        QObject::disconnect(windowHandle(), SIGNAL(focusObjectChanged(QObject *)), qApp,
+                            SLOT(_q_updateFocusObject(QObject *)));
     // Showing counts as well: a window system that does not hand the window focus on
     // showing (or still counts a hidden window as focused) must not skip the reset.
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)

@@ -145,6 +145,9 @@ private:
 };
 
 void TestMainWindow::initTestCase() {
+    // Building the windows must not warn either (a bad binding in a layout would).
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
     setUpApplication();
     m_windows = std::make_unique<ApplicationWindows>();
     fBinMult->show();

@@ -74,7 +74,9 @@ struct UnionFind {
     void join(int a, int b) { parent[static_cast<std::size_t>(find(a))] = find(b); }
 };
 
-QString where(QPointF p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
+QString where(QPointF p) {
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
 
 } // namespace
 
@@ -144,9 +146,8 @@ Schematic readSchematic(const QWidget *window) {
                 }
                 std::ranges::sort(ys);
                 for (qsizetype i = 0; i < ys.size(); ++i) {
-                    const QString lead = QStringLiteral("%1.%2%3")
-                                             .arg(name, input ? "in" : "out")
-                                             .arg(i + 1);
+                    const QString lead =
+                        QStringLiteral("%1.%2%3").arg(name, input ? "in" : "out").arg(i + 1);
                     const QPointF p(input ? block.left() + 1 : block.right() - 1, ys[i]);
                     terminals.append({lead, Terminal::Point, QRectF(p, QSizeF())});
                 }
@@ -203,9 +204,9 @@ Schematic readSchematic(const QWidget *window) {
                     return circleHolds(dot, QRectF(end).center(), 0);
                 });
                 if (!atEnd && !dotted)
-                    result.problems << QStringLiteral("%1 branches off %2 at %3 without a dot")
-                                           .arg(wires[a].name, wires[b].name,
-                                                where(QRectF(end).center()));
+                    result.problems
+                        << QStringLiteral("%1 branches off %2 at %3 without a dot")
+                               .arg(wires[a].name, wires[b].name, where(QRectF(end).center()));
             }
         }
     }

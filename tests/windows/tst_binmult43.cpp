@@ -74,6 +74,8 @@ class TestBinMult43 : public QObject {
 
 private slots:
     void initTestCase() {
+        // Building the windows must not warn either (a bad binding in a layout would).
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         setUpApplication();
         windows = std::make_unique<ApplicationWindows>();
         w = fBinMult43;

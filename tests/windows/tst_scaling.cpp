@@ -31,6 +31,7 @@ class TestScaling : public QObject {
 
 private slots:
     void initTestCase() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
         setUpApplication();
         windows = std::make_unique<ApplicationWindows>();
