@@ -52,7 +52,7 @@ peak_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
 wait_painted() { # wid geometry
     for _ in $(seq 200); do
         if import -window "$1" "$samples/shot.ppm" 2>/dev/null &&
-            [ "$(convert "$samples/shot.ppm" -crop "$2" -format '%k' info:)" -gt 4 ]; then
+            [ "$(/usr/bin/convert "$samples/shot.ppm" -crop "$2" -format '%k' info:)" -gt 4 ]; then
             return 0
         fi
         sleep 0.05
@@ -89,7 +89,7 @@ for _ in 1 2 3; do
     wid=$(xsession_wait_window "Binary multipliers minimal")
     for _ in $(seq 200); do
         import -window "$wid" "$samples/shot.ppm" 2>/dev/null &&
-            [ "$(convert "$samples/shot.ppm" -format '%[hex:p{591,299}]' info:)" = EFEFEF ] && break
+            [ "$(/usr/bin/convert "$samples/shot.ppm" -format '%[hex:p{591,299}]' info:)" = EFEFEF ] && break
         sleep 0.05
     done
     minimal_peaks+=("$(peak_kib "$app")")

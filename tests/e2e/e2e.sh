@@ -4,6 +4,7 @@
 # Help > About and File > Exit, and after every click decides from the screenshot's pixels
 # which LEDs are lit and which switches are pressed.
 #   tests/e2e/e2e.sh <path to binmult>
+# ImageMagick is called by its full path: a stand-in may come first on PATH.
 # Screenshots of a failing run are kept in $E2E_ARTIFACTS (default: tests/e2e-failures
 # beside the program) and their place is printed. E2E_WINDOWS="22 42 43" picks the circuit
 # windows to drive, E2E_TIMEOUT the seconds a change may take to show.
@@ -47,7 +48,7 @@ keep() {
         artifacts=$(mktemp -d "$artifacts_root/run-XXXXXX")
     fi
     if [ -s "$work/shot.ppm" ] && [ "${2:-}" != screen ]; then
-        convert "$work/shot.ppm" "$artifacts/$1.png"
+        /usr/bin/convert "$work/shot.ppm" "$artifacts/$1.png"
     else
         import -window root "$artifacts/$1.png" 2>/dev/null || true
     fi
@@ -122,7 +123,7 @@ look() {
         crops+=("(" "mpr:shot" -crop "14x23+$((left + 4 + 15))+$((top + 22 - 4))" ")")
         kinds+=("S")
     done
-    convert "$work/shot.ppm" -write mpr:shot +delete "${crops[@]}" -depth 8 txt:- |
+    /usr/bin/convert "$work/shot.ppm" -write mpr:shot +delete "${crops[@]}" -depth 8 txt:- |
         awk -v kinds="${kinds[*]}" '
             function close_frame() {
                 if (f == 0) return
@@ -242,7 +243,7 @@ wait_main_painted() {
     local deadline=$((SECONDS + timeout))
     while [ $SECONDS -lt $deadline ]; do
         if import -window "$main" "$work/shot.ppm" 2>/dev/null &&
-            [ "$(convert "$work/shot.ppm" -crop "175x31+1000+$((265 + menu))" -format '%k' info:)" -gt 4 ]; then
+            [ "$(/usr/bin/convert "$work/shot.ppm" -crop "175x31+1000+$((265 + menu))" -format '%k' info:)" -gt 4 ]; then
             return 0
         fi
         sleep 0.05
@@ -330,7 +331,7 @@ deadline=$((SECONDS + timeout))
 while [ -z "$ok" ] && [ $SECONDS -lt $deadline ]; do
     if import -window "$about" "$work/shot.ppm" 2>/dev/null; then
         read -r width height < <(identify -format '%w %h\n' "$work/shot.ppm")
-        IFS='x+' read -r bw bh bx by < <(convert "$work/shot.ppm" -crop "${width}x50+0+$((height - 50))" \
+        IFS='x+' read -r bw bh bx by < <(/usr/bin/convert "$work/shot.ppm" -crop "${width}x50+0+$((height - 50))" \
             +repage -fuzz 3% -format '%@\n' info:)
         # A button is wider than tall and well short of the box's width.
         if [ "$bw" -gt "$bh" ] && [ "$bh" -ge 15 ] && [ "$bw" -lt $((width / 2)) ]; then
