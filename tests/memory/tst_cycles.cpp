@@ -22,11 +22,6 @@ namespace {
 
 // Any warning fails, except the headless platform saying it cannot pass the main
 // window's size hints on.
-void failOnWarnings() {
-    QTest::failOnWarning(
-        QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
-}
-
 constexpr int Cycles = 2000;
 constexpr int WarmCycles = 100;
 constexpr qint64 AllowedGrowthKiB = 1024;
@@ -52,11 +47,11 @@ private slots:
     // Here as well as for each test: warnings while the windows are built (a connection
     // that cannot be made, say) come before any test function.
     void initTestCase() {
-        failOnWarnings();
+        failOnUnexpectedWarnings();
         setUpApplication();
         windows = std::make_unique<ApplicationWindows>();
     }
-    void init() { failOnWarnings(); }
+    void init() { failOnUnexpectedWarnings(); }
     void cleanupTestCase() { windows.reset(); }
 
     void showAndCloseCycles() {

@@ -25,11 +25,6 @@ namespace {
 
 // Any warning fails, except the headless platform saying a popup cannot grab the
 // keyboard or pass size hints on.
-void failOnWarnings() {
-    QTest::failOnWarning(
-        QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
-}
-
 void click(QWidget *widget, QPoint local) {
     QWidget *window = widget->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, local));
@@ -75,11 +70,11 @@ private slots:
     // Here as well as for each test: warnings while the windows are built (a connection
     // that cannot be made, say) come before any test function.
     void initTestCase() {
-        failOnWarnings();
+        failOnUnexpectedWarnings();
         setUpApplication();
         windows = std::make_unique<ApplicationWindows>();
     }
-    void init() { failOnWarnings(); }
+    void init() { failOnUnexpectedWarnings(); }
     void cleanupTestCase() { windows.reset(); }
 
     void session() {

@@ -171,27 +171,6 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
         g_previousHandler(type, context, message);
 }
 
-// A window the session switches to, the way a person switches to another program.
-QWidget *otherWindow() {
-    static QWidget *other = [] {
-        auto *widget = new QWidget;
-        widget->setWindowTitle(QStringLiteral("another program"));
-        widget->setGeometry(0, 0, 80, 60);
-        return widget;
-    }();
-    return other;
-}
-
-bool activateFromOther(QWidget *window) {
-    QWidget *other = otherWindow();
-    other->show();
-    other->activateWindow();
-    if (!QTest::qWaitFor([&] { return other->isActiveWindow(); }))
-        return false;
-    window->activateWindow();
-    return QTest::qWaitFor([&] { return window->isActiveWindow(); });
-}
-
 // Fresh application windows with the controls of each circuit window looked up by name,
 // and the model of what each must show.
 class Session {
@@ -204,7 +183,7 @@ public:
     ~Session() {
         for (Circuit &circuit : m_circuits)
             circuit.window->hide();
-        otherWindow()->hide();
+        anotherWindow()->hide();
         m_windows.reset();
         QCoreApplication::processEvents();
     }
@@ -470,7 +449,7 @@ private:
                                      : QStringLiteral("nothing"))};
                 break;
             case Step::Activate:
-                if (!activateFromOther(window))
+                if (!activateFromAnotherWindow(window))
                     return {QStringLiteral("activation"),
                             name() + QStringLiteral(" not active again")};
                 closed.fill(false);
@@ -692,7 +671,7 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void cleanupTestCase() {
         qInstallMessageHandler(g_previousHandler);
-        delete otherWindow();
+        delete anotherWindow();
     }
 
     // Shrunk sequences of soak failures; each must now pass on fresh windows.

@@ -8,6 +8,8 @@
 #include "shapewidget.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -21,22 +23,34 @@ inline void clickAt(QWidget *window, QWidget *control) {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
 }
 
+// A window to switch to, the way a person switches to another program.
+inline QWidget *anotherWindow() {
+    static QWidget *other = [] {
+        auto *widget = new QWidget;
+        widget->setWindowTitle(QStringLiteral("another program"));
+        widget->setGeometry(0, 0, 80, 60);
+        return widget;
+    }();
+    return other;
+}
+
+// Activates another window, then this one again: a real return to it.
+inline bool activateFromAnotherWindow(QWidget *window) {
+    QWidget *other = anotherWindow();
+    other->show();
+    other->activateWindow();
+    if (!QTest::qWaitFor([&] { return other->isActiveWindow(); }))
+        return false;
+    window->activateWindow();
+    return QTest::qWaitFor([&] { return window->isActiveWindow(); });
+}
+
 // Activates a shown window and waits until it is really the active one. Headless, a hidden
 // window stays the focus window, and activating it again changes nothing; going through
 // another window first makes the activation real.
 inline bool activate(QWidget *window) {
-    if (QGuiApplication::focusWindow() == window->windowHandle() && !window->isActiveWindow()) {
-        static QWidget *other = [] {
-            auto *widget = new QWidget;
-            widget->setWindowTitle(QStringLiteral("another window"));
-            widget->setGeometry(0, 0, 80, 60);
-            return widget;
-        }();
-        other->show();
-        other->activateWindow();
-        if (!QTest::qWaitFor([&] { return other->isActiveWindow(); }))
-            return false;
-    }
+    if (QGuiApplication::focusWindow() == window->windowHandle() && !window->isActiveWindow())
+        return activateFromAnotherWindow(window);
     window->activateWindow();
     return QTest::qWaitFor([&] { return window->isActiveWindow(); });
 }
@@ -46,7 +60,9 @@ inline bool showActive(QWidget *window) {
     return activate(window);
 }
 
-inline bool lit(const ShapeWidget *led) { return led->brushStyle() == Qt::SolidPattern; }
+inline bool lit(const ShapeWidget *led) {
+    return led->brushStyle() == Qt::SolidPattern;
+}
 
 // Designed Tops of one switch while open.
 struct SwitchRest {
@@ -96,6 +112,33 @@ inline QSet<QString> bitNames(char letter, int value) {
         if (value >> bit & 1)
             names.insert(QLatin1Char(letter) + QString::number(bit));
     return names;
+}
+
+// A result grid's expected data row for a value: bit cells " 0"/" 1", most significant
+// first, then the hexadecimal value behind two spaces and the decimal one behind two
+// (three below 10).
+inline QStringList gridRow(int value, int bitColumns, int hexDigits) {
+    QStringList cells;
+    for (int bit = bitColumns - 1; bit >= 0; --bit)
+        cells << QStringLiteral(" %1").arg(value >> bit & 1);
+    cells << QStringLiteral("  %1").arg(value, hexDigits, 16, QLatin1Char('0')).toUpper()
+          << (value < 10 ? QStringLiteral("   %1") : QStringLiteral("  %1")).arg(value);
+    return cells;
+}
+
+// What a grid's data row shows, columns 1 to the last.
+inline QStringList shownRow(const QTableWidget *grid, int row) {
+    QStringList cells;
+    for (int column = 1; column < grid->columnCount(); ++column)
+        cells << gridCell(grid, column, row);
+    return cells;
+}
+
+// Any Qt warning fails the test, but the headless platform saying what it cannot do
+// (raise windows, grab the keyboard for a popup, pass size hints on).
+inline void failOnUnexpectedWarnings() {
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
 }
 
 } // namespace circuittest

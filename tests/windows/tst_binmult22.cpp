@@ -17,23 +17,6 @@ namespace {
 
 const std::initializer_list<SwitchRest> Rests = {{"A0", 246}, {"A1", 53}, {"B0", 344}, {"B1", 151}};
 
-// The grid's expected rows: four bit cells, then hex and decimal.
-QStringList gridRow(int value) {
-    QStringList cells;
-    for (int bit = 3; bit >= 0; --bit)
-        cells << QStringLiteral(" %1").arg(value >> bit & 1);
-    cells << QStringLiteral("  %1").arg(value, 0, 16).toUpper()
-          << QStringLiteral("   %1").arg(value);
-    return cells;
-}
-
-QStringList shownRow(const QTableWidget *grid, int row) {
-    QStringList cells;
-    for (int column = 1; column <= 6; ++column)
-        cells << gridCell(grid, column, row);
-    return cells;
-}
-
 } // namespace
 
 class TestBinMult22 : public QObject {
@@ -112,9 +95,9 @@ private slots:
         QSet<QString> closed = bitNames('A', a);
         closed.unite(bitNames('B', b));
         checkShows(a, b, closed);
-        QCOMPARE(shownRow(w->sgMult, 1), gridRow(a));
-        QCOMPARE(shownRow(w->sgMult, 2), gridRow(b));
-        QCOMPARE(shownRow(w->sgMult, 3), gridRow(a * b));
+        QCOMPARE(shownRow(w->sgMult, 1), gridRow(a, 4, 1));
+        QCOMPARE(shownRow(w->sgMult, 2), gridRow(b, 4, 1));
+        QCOMPARE(shownRow(w->sgMult, 3), gridRow(a * b, 4, 1));
     }
 
     void clickingTwiceRestores() {
@@ -122,33 +105,33 @@ private slots:
         clickAt(w, w->imSwitchB1);
         clickAt(w, w->imSwitchB1);
         checkShows(2, 0, {"A1"});
-        QCOMPARE(shownRow(w->sgMult, 2), gridRow(0));
-        QCOMPARE(shownRow(w->sgMult, 3), gridRow(0));
+        QCOMPARE(shownRow(w->sgMult, 2), gridRow(0, 4, 1));
+        QCOMPARE(shownRow(w->sgMult, 3), gridRow(0, 4, 1));
         clickAt(w, w->imSwitchA1);
         checkShows(0, 0, {});
-        QCOMPARE(shownRow(w->sgMult, 1), gridRow(0));
+        QCOMPARE(shownRow(w->sgMult, 1), gridRow(0, 4, 1));
     }
 
     void quickDoubleClickTogglesTwice() {
         const QPoint centre = w->imSwitchA0->mapTo(w, w->imSwitchA0->rect().center());
         QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, centre);
         checkShows(0, 0, {});
-        QCOMPARE(shownRow(w->sgMult, 1), gridRow(0));
+        QCOMPARE(shownRow(w->sgMult, 1), gridRow(0, 4, 1));
     }
 
     void reshowingResetsButKeepsTheGrid() {
         clickBits(3, 3);
-        QCOMPARE(shownRow(w->sgMult, 3), gridRow(9));
+        QCOMPARE(shownRow(w->sgMult, 3), gridRow(9, 4, 1));
         clickAt(w, w->btClose);
         QVERIFY(!w->isVisible());
         QVERIFY(showActive(w));
         checkShows(0, 0, {});
-        QCOMPARE(shownRow(w->sgMult, 3), gridRow(9));
+        QCOMPARE(shownRow(w->sgMult, 3), gridRow(9, 4, 1));
         // The next click computes from all-open switches.
         clickAt(w, w->imSwitchB0);
         checkShows(0, 1, {"B0"});
-        QCOMPARE(shownRow(w->sgMult, 1), gridRow(0));
-        QCOMPARE(shownRow(w->sgMult, 2), gridRow(1));
+        QCOMPARE(shownRow(w->sgMult, 1), gridRow(0, 4, 1));
+        QCOMPARE(shownRow(w->sgMult, 2), gridRow(1, 4, 1));
     }
 
     void returningFromAnotherWindowResets() {
@@ -158,7 +141,7 @@ private slots:
         QVERIFY(showActive(&other));
         QVERIFY(showActive(w));
         checkShows(0, 0, {});
-        QCOMPARE(shownRow(w->sgMult, 3), gridRow(6));
+        QCOMPARE(shownRow(w->sgMult, 3), gridRow(6, 4, 1));
     }
 
     void closing_data() {

@@ -18,23 +18,6 @@ const std::initializer_list<SwitchRest> Rests = {{"A0", 513}, {"A1", 280}, {"B0"
 const QStringList LedBits = {"A0", "A1", "B0", "B1", "B2", "B3",
                              "C0", "C1", "C2", "C3", "C4", "C5"};
 
-// The grid's expected row for a value: six bit cells, then hex and decimal.
-QStringList gridRow(int value) {
-    QStringList cells;
-    for (int bit = 5; bit >= 0; --bit)
-        cells << QStringLiteral(" %1").arg(value >> bit & 1);
-    cells << QStringLiteral("  %1").arg(value, 2, 16, QLatin1Char('0')).toUpper()
-          << (value < 10 ? QStringLiteral("   %1") : QStringLiteral("  %1")).arg(value);
-    return cells;
-}
-
-QStringList shownRow(const QTableWidget *grid, int row) {
-    QStringList cells;
-    for (int column = 1; column <= 8; ++column)
-        cells << gridCell(grid, column, row);
-    return cells;
-}
-
 } // namespace
 
 class TestBinMult42 : public QObject {
@@ -82,9 +65,9 @@ class TestBinMult42 : public QObject {
     }
 
     void checkGrid(int a, int b, int c) {
-        QCOMPARE(shownRow(w->sgMult, 1), gridRow(a));
-        QCOMPARE(shownRow(w->sgMult, 2), gridRow(b));
-        QCOMPARE(shownRow(w->sgMult, 3), gridRow(c));
+        QCOMPARE(shownRow(w->sgMult, 1), gridRow(a, 6, 2));
+        QCOMPARE(shownRow(w->sgMult, 2), gridRow(b, 6, 2));
+        QCOMPARE(shownRow(w->sgMult, 3), gridRow(c, 6, 2));
     }
 
 private slots:
