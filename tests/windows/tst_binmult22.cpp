@@ -136,10 +136,7 @@ private slots:
 
     void returningFromAnotherWindowResets() {
         clickBits(2, 3);
-        QWidget other;
-        other.setGeometry(10, 10, 100, 100);
-        QVERIFY(showActive(&other));
-        QVERIFY(showActive(w));
+        QVERIFY(activateFromAnotherWindow(w));
         checkShows(0, 0, {});
         QCOMPARE(shownRow(w->sgMult, 3), gridRow(6, 4, 1));
     }

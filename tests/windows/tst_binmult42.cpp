@@ -153,10 +153,7 @@ private slots:
 
     void returningFromAnotherWindowResets() {
         clickBits(2, 13);
-        QWidget other;
-        other.setGeometry(10, 10, 100, 100);
-        QVERIFY(showActive(&other));
-        QVERIFY(showActive(w));
+        QVERIFY(activateFromAnotherWindow(w));
         checkShows(0, 0);
         checkGrid(2, 13, 26);
     }

@@ -179,10 +179,7 @@ private slots:
 
     void returningFromAnotherWindowResets() {
         clickBits(5, 9);
-        QWidget other;
-        other.setGeometry(10, 10, 100, 100);
-        QVERIFY(showActive(&other));
-        QVERIFY(showActive(w));
+        QVERIFY(activateFromAnotherWindow(w));
         checkShows(0, 0);
         QCOMPARE(shownEdits(w->Edits), expectedEdits(5, 9));
     }
