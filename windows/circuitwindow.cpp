@@ -16,6 +16,9 @@ CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *
     // System menu and close box only: no minimise, maximise or help button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The window's commands are actions added to it, each with its key; they make up
+    // its context menu, which is not shown while there are none.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void CircuitWindow::finishCreation() {
