@@ -4,6 +4,7 @@
 
 BINMULT_PACKAGES=(
     g++ make cmake pkgconf                     # compiler and build
+    ninja-build                                 # the multi-configuration generator check
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev   # Qt 6 Widgets, uic, moc, SVG
     libx11-dev                                  # the start-up timer of tools/figures.sh
     libgtest-dev libbenchmark-dev               # tests and benchmarks
@@ -12,6 +13,8 @@ BINMULT_PACKAGES=(
     valgrind                                    # the memcheck run
     python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon   # the AT-SPI smoke test
     desktop-file-utils appstream dpkg-dev       # validating and building the package
+    lintian reuse                               # Debian's package and licence checkers
+    gcc-mingw-w64-x86-64 icoutils               # compiling and reading the Windows resources
 )
 
 binmult_setup() {

@@ -15,6 +15,9 @@ echo "== plain build"
 binmult_build "$BINMULT_ROOT/build" -DBINMULT_WERROR=ON
 (cd "$BINMULT_ROOT/build" && ctest --output-on-failure -j "$jobs")
 
+echo "== other generators"
+bash "$BINMULT_ROOT/tools/check-generators.sh" "$BINMULT_ROOT/build-generators"
+
 echo "== memcheck"
 bash "$BINMULT_ROOT/tools/memcheck.sh" "$BINMULT_ROOT/build"
 
