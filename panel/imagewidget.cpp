@@ -1,9 +1,12 @@
 #include "imagewidget.h"
 
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <memory>
 
 namespace {
 
@@ -30,6 +33,19 @@ QAccessibleInterface *accessibleImage(const QString &key, QObject *object) {
     return nullptr;
 }
 
+// The windows show the same few pictures dozens of times: each is parsed once and shared
+// while any widget shows it, which saves start-up time and memory.
+std::shared_ptr<QSvgRenderer> sharedRenderer(const QString &resource) {
+    static QHash<QString, std::weak_ptr<QSvgRenderer>> renderers;
+    std::weak_ptr<QSvgRenderer> &entry = renderers[resource];
+    std::shared_ptr<QSvgRenderer> renderer = entry.lock();
+    if (!renderer) {
+        renderer = std::make_shared<QSvgRenderer>(resource);
+        entry = renderer;
+    }
+    return renderer;
+}
+
 } // namespace
 
 ImageWidget::ImageWidget(QWidget *parent) : QWidget(parent) {
@@ -46,8 +62,7 @@ void ImageWidget::setPicture(const QString &resource) {
     if (m_picture == resource)
         return;
     m_picture = resource;
-    delete m_renderer;
-    m_renderer = resource.isEmpty() ? nullptr : new QSvgRenderer(resource, this);
+    m_renderer = resource.isEmpty() ? nullptr : sharedRenderer(resource);
     update();
 }
 

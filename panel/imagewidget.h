@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QSvgRenderer;
 
 // A picture shown at its own size, or, without one, a transparent click target.
@@ -35,6 +37,6 @@ protected:
 
 private:
     QString m_picture;
-    QSvgRenderer *m_renderer = nullptr;
+    std::shared_ptr<QSvgRenderer> m_renderer;
     bool m_pressed = false;
 };
