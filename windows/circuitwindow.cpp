@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWindow>
 
 CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *parent)
@@ -102,6 +103,19 @@ void CircuitWindow::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CircuitWindow::hideEvent(QHideEvent *event) {
+    QDialog::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    // A hidden window would keep its native window and its window-sized backing store,
+    // several MiB, until the program ends; a closed circuit window hands them back, so
+    // only the window on screen costs that memory. Showing it again creates them anew.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            destroy();
+    });
 }
 
 void captionBitLabel(QLabel *label, char letter, int bit) {

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A closed circuit window hands back its native window and backing store, and comes back
+// whole when it is opened again: at the same place, its switches working.
+
+#include "binmult.h"
+#include "binmult22.h"
+#include "binmult42.h"
+#include "binmult43.h"
+#include "circuittest.h"
+#include "startup.h"
+
+#include <QTimer>
+
+#include <memory>
+
+using namespace circuittest;
+
+class TestRelease : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ApplicationWindows> windows;
+
+    // Opens the window with its main-window button, runs inside() while it is shown,
+    // and returns once the modal call has ended.
+    static void openThroughButton(QWidget *button, CircuitWindow *window,
+                                  const std::function<void()> &inside) {
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, window, inside);
+        timer.start(0);
+        QTimer rescue; // never hang the suite
+        rescue.setSingleShot(true);
+        connect(&rescue, &QTimer::timeout, window, &QDialog::reject);
+        rescue.start(10000);
+        QTest::mouseClick(fBinMult->windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(fBinMult, button->rect().center()));
+    }
+
+private slots:
+    void initTestCase() {
+        failOnUnexpectedWarnings();
+        setUpApplication();
+        windows = std::make_unique<ApplicationWindows>();
+        fBinMult->show();
+        QVERIFY(QTest::qWaitForWindowActive(fBinMult));
+    }
+    void init() { failOnUnexpectedWarnings(); }
+    void cleanupTestCase() { windows.reset(); }
+
+    void releasedAndReopened_data() {
+        QTest::addColumn<QWidget *>("button");
+        QTest::addColumn<CircuitWindow *>("window");
+        QTest::addColumn<bool>("closeBox");
+        const struct {
+            const char *name;
+            QWidget *button;
+            CircuitWindow *window;
+        } circuits[] = {{"2x2", fBinMult->btBinMult22, fBinMult22},
+                        {"4x2", fBinMult->btBinMult42, fBinMult42},
+                        {"4x3", fBinMult->btBinMult43, fBinMult43}};
+        for (const auto &circuit : circuits) {
+            QTest::addRow("%s, Close button", circuit.name)
+                << circuit.button << circuit.window << false;
+            QTest::addRow("%s, close box", circuit.name)
+                << circuit.button << circuit.window << true;
+        }
+    }
+    void releasedAndReopened() {
+        QFETCH(QWidget *, button);
+        QFETCH(CircuitWindow *, window);
+        QFETCH(bool, closeBox);
+        QPoint firstPlace;
+        for (int opening = 1; opening <= 2; ++opening) {
+            bool shown = false;
+            QPoint place;
+            QSet<QString> lit;
+            openThroughButton(button, window, [&] {
+                shown = QTest::qWaitFor([&] { return window->isActiveWindow(); });
+                place = window->pos();
+                clickAt(window, window->Switches[0].Image);
+                lit = litLeds(window);
+                if (closeBox)
+                    window->windowHandle()->close();
+                else
+                    clickAt(window, window->findChild<QWidget *>(QStringLiteral("btClose")));
+            });
+            QVERIFY2(shown, qPrintable(QStringLiteral("opening %1").arg(opening)));
+            QVERIFY(!window->isVisible());
+            if (opening == 1)
+                firstPlace = place;
+            QCOMPARE(place, firstPlace);
+            QVERIFY2(lit.contains(QStringLiteral("A0")), "switch A0 did not light its LED");
+            QTRY_VERIFY2(!window->windowHandle(), "the closed window kept its native window");
+        }
+    }
+};
+
+QTEST_MAIN(TestRelease)
+#include "tst_release.moc"
