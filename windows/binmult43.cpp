@@ -6,7 +6,6 @@
 
 #include <QLineEdit>
 
-
 TfBinMult43 *fBinMult43 = nullptr;
 
 namespace binmult43 {
