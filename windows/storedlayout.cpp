@@ -119,6 +119,32 @@ void fitText(QWidget *widget) {
         widget->setFont(font);
 }
 
+void fitTexts(QWidget *window) {
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        fitLabel(child);
+        fitText(child);
+    }
+}
+
+// Measuring a text loads a font engine for each face and size measured, which is most of
+// what building a window costs. A window does it when it is first shown, before it is
+// painted, so start-up pays only for the main window's texts. (Not on polishing: Qt
+// polishes every window, shown or not, as soon as the event loop runs.)
+class FitTextsWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            fitTexts(static_cast<QWidget *>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void applyStoredLayout(QWidget *window) {
@@ -128,9 +154,11 @@ void applyStoredLayout(QWidget *window) {
     for (QWidget *child : children) {
         applyFont(child);
         applyColumnWidths(child);
-        fitLabel(child);
-        fitText(child);
     }
+    if (window->isVisible())
+        fitTexts(window);
+    else
+        window->installEventFilter(new FitTextsWhenShown(window));
 
     if (const QVariant client = window->property("clientSize"); client.isValid()) {
         QSize size = client.toSize();
