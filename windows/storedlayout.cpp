@@ -121,16 +121,15 @@ void fitText(QWidget *widget) {
 
 void fitTexts(QWidget *window) {
     const QList<QWidget *> children = window->findChildren<QWidget *>();
-    for (QWidget *child : children) {
-        fitLabel(child);
+    for (QWidget *child : children)
         fitText(child);
-    }
 }
 
-// Measuring a text loads a font engine for each face and size measured, which is most of
-// what building a window costs. A window does it when it is first shown, before it is
-// painted, so start-up pays only for the main window's texts. (Not on polishing: Qt
-// polishes every window, shown or not, as soon as the event loop runs.)
+// Shrinking a font to fit measures one size after another, and each size is a font
+// engine of its own to load, a large part of what building a window costs. Since it
+// moves nothing, a window does it when it is first shown, before it is painted, so
+// start-up pays only for the main window's. (Not on polishing: Qt polishes every
+// window, shown or not, as soon as the event loop runs.)
 class FitTextsWhenShown : public QObject {
 public:
     using QObject::QObject;
@@ -154,6 +153,7 @@ void applyStoredLayout(QWidget *window) {
     for (QWidget *child : children) {
         applyFont(child);
         applyColumnWidths(child);
+        fitLabel(child);
     }
     if (window->isVisible())
         fitTexts(window);
