@@ -89,9 +89,9 @@ for _ in 1 2 3; do
     wid=$(xsession_wait_window "Binary multipliers minimal")
     minimal_painted() {
         import -window "$wid" "$samples/shot.ppm" 2>/dev/null &&
-            [ "$(/usr/bin/convert "$samples/shot.ppm" -format '%[hex:p{591,299}]' info:)" = EFEFEF ]
+            [ "$(/usr/bin/convert "$samples/shot.ppm" -depth 8 -format '%[hex:p{591,299}]' info:)" = EFEFEF ]
     }
-    xsession_wait_for "the minimal program to be painted" minimal_painted || true
+    xsession_wait_for "the minimal program to be painted" minimal_painted
     minimal_peaks+=("$(peak_kib "$app")")
     kill "$app"
     wait "$app" 2>/dev/null || true
