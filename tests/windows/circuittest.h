@@ -72,17 +72,16 @@ inline bool showActive(QWidget *window) {
     return activate(window);
 }
 
-inline bool lit(const ShapeWidget *led) {
-    return led->brushStyle() == Qt::SolidPattern;
-}
-
 // How far a closed switch's moving parts drop onto its contacts: ten pixels.
 inline constexpr int SwitchDrop = 10;
 
 // Each control's geometry as a stored layout gives it, by object name; layoutFile is the
 // file's name in the windows folder ("binmult22.ui").
 inline QHash<QString, QRect> layoutGeometry(const QString &layoutFile) {
-    QHash<QString, QRect> places;
+    static QHash<QString, QHash<QString, QRect>> read; // each file once per run
+    if (const auto known = read.constFind(layoutFile); known != read.cend())
+        return *known;
+    QHash<QString, QRect> &places = read[layoutFile];
     QFile file(QStringLiteral(BINMULT_SOURCE_DIR "/windows/") + layoutFile);
     if (!file.open(QIODevice::ReadOnly))
         return places;
@@ -131,16 +130,6 @@ inline QString switchPlacement(const QWidget *window, const QString &layoutFile,
         wrong << QStringLiteral("no switch A0 in ") + layoutFile;
     wrong.sort();
     return wrong.join(QLatin1String("; "));
-}
-
-// The LEDs lit, by bit name ("A0", "C3"), among those the window has.
-inline QSet<QString> litLeds(const QWidget *window) {
-    QSet<QString> names;
-    const auto shapes = window->findChildren<const ShapeWidget *>();
-    for (const ShapeWidget *shape : shapes)
-        if (shape->objectName().startsWith(QLatin1String("shLed")) && lit(shape))
-            names.insert(shape->objectName().mid(5));
-    return names;
 }
 
 // The bit names of value's set bits: bitNames('C', 5) == {"C0", "C2"}.

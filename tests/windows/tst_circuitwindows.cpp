@@ -147,13 +147,10 @@ private slots:
     void captionsStandBesideTheirBits() {
         QFETCH(const CircuitKind *, kind);
         const QWidget *window = kind->window();
-        QList<const QWidget *> bits; // the switch images and product LEDs
-        const auto children = window->findChildren<const QWidget *>(Qt::FindDirectChildrenOnly);
-        for (const QWidget *child : children)
-            if (QRegularExpression(QStringLiteral("^(imSwitch[AB]|shLedC)\\d$"))
-                    .match(child->objectName())
-                    .hasMatch())
-                bits << child;
+        // The switch images and product LEDs.
+        const auto bits = window->findChildren<const QWidget *>(
+            QRegularExpression(QStringLiteral("^(imSwitch[AB]|shLedC)\\d$")),
+            Qt::FindDirectChildrenOnly);
         const auto captions =
             window->findChildren<const QLabel *>(QRegularExpression(QStringLiteral("^la")));
         QCOMPARE(captions.size(), bits.size());
