@@ -75,12 +75,13 @@ private slots:
         for (int opening = 1; opening <= 2; ++opening) {
             bool shown = false;
             QPoint place;
-            QSet<QString> lit;
+            bool lit = false;
             openThroughButton(button, window, [&] {
                 shown = QTest::qWaitFor([&] { return window->isActiveWindow(); });
                 place = window->pos();
                 clickAt(window, window->Switches[0].Image);
-                lit = litLeds(window);
+                const auto *led = window->findChild<const ShapeWidget *>(QStringLiteral("shLedA0"));
+                lit = led && led->brushStyle() == Qt::SolidPattern;
                 if (closeBox)
                     window->windowHandle()->close();
                 else
@@ -91,7 +92,7 @@ private slots:
             if (opening == 1)
                 firstPlace = place;
             QCOMPARE(place, firstPlace);
-            QVERIFY2(lit.contains(QStringLiteral("A0")), "switch A0 did not light its LED");
+            QVERIFY2(lit, "switch A0 did not light its LED");
             QTRY_VERIFY2(!window->windowHandle(), "the closed window kept its native window");
         }
     }
