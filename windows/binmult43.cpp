@@ -98,6 +98,10 @@ void TfBinMult43::describeSignals() {
         }
 }
 
+QStringList TfBinMult43::numberNames() const {
+    return {tr("Multiplier"), tr("Multiplicand"), tr("Result")};
+}
+
 void TfBinMult43::imSwitchA0Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 0);
 }
