@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 
 namespace {
@@ -17,6 +18,11 @@ public:
         if (t == QAccessible::Name)
             return static_cast<Announcer *>(widget())->lastMessage();
         return QAccessibleWidget::text(t);
+    }
+    // Orca speaks a notification after the names of the windows around it, the whole
+    // window's captions each time; hung under the application, it is the message alone.
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
     }
 };
 

@@ -17,6 +17,7 @@ namespace {
 // Dynamic properties, so a part's interface can be made before the window marks it.
 constexpr char PartProperty[] = "accessiblePart";
 constexpr char StateProperty[] = "accessibleState";
+constexpr char SchematicProperty[] = "accessibleSchematic";
 enum Part { Unmarked, Switch, Led };
 
 Part partOf(const QWidget *widget) {
@@ -106,6 +107,52 @@ private:
     }
 };
 
+// Whether an event about this object could tell a screen reader anything. Decorations
+// never do; nor does a part of a schematic appearing, since Orca speaks appearing
+// notifications only, and its window's activation already says the window is there.
+// Name and state changes all go out: the screen reader keeps copies of names.
+bool worthSending(const QAccessibleEvent *event) {
+    QObject *object = event->object();
+    if (!object || !object->isWidgetType())
+        return true;
+    auto *widget = static_cast<QWidget *>(object);
+    if (widget->isWindow() || widget->inherits("Announcer"))
+        return true;
+    QWidget *window = widget->window();
+    if (!window || !window->property(SchematicProperty).toBool())
+        return true;
+    if (!carriesMeaning(widget))
+        return false;
+    switch (event->type()) {
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+        return false;
+    // The number displays are rewritten digit by digit on every toggle: hundreds of
+    // text events no one hears, since only the focused text is read as it changes.
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        return widget->hasFocus();
+    default:
+        return true;
+    }
+}
+
+// Qt 6.4 cannot keep a widget out of the accessibility bus: every wire of a schematic
+// tells it when the window shows, and Orca, asking back about each of some 200 objects,
+// announced the bigger windows seconds late. This handler sits in front of the bridge
+// and passes on only the events worth sending, by handing them to Qt again without
+// itself.
+void sendIfWorthIt(QAccessibleEvent *event) {
+    if (!worthSending(event))
+        return;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(sendIfWorthIt);
+}
+
 QAccessibleInterface *factory(const QString &key, QObject *object) {
     if (key == QLatin1String("ImageWidget") || key == QLatin1String("ShapeWidget"))
         return partInterface(static_cast<QWidget *>(object));
@@ -113,13 +160,19 @@ QAccessibleInterface *factory(const QString &key, QObject *object) {
 }
 
 void setState(QWidget *widget, bool on) {
-    if (widget->property(StateProperty).isValid() && stateOf(widget) == on)
+    if (stateOf(widget) == on)
         return;
     widget->setProperty(StateProperty, on);
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(widget, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void nameLed(ShapeWidget *led) {
+    const QString bit = led->property("accessibleBit").toString();
+    setName(led, stateOf(led) ? QCoreApplication::translate("access", "LED %1, lit").arg(bit)
+                              : QCoreApplication::translate("access", "LED %1, dark").arg(bit));
 }
 
 } // namespace
@@ -150,17 +203,14 @@ void markLed(ShapeWidget *led, const QString &bit) {
     install();
     led->setProperty(PartProperty, Led);
     led->setProperty("accessibleBit", bit);
-    setLedLit(led, false);
+    nameLed(led);
 }
 
 void setLedLit(ShapeWidget *led, bool lit) {
-    const bool known = led->property(StateProperty).isValid();
-    if (known && stateOf(led) == lit)
+    if (stateOf(led) == lit)
         return;
     led->setProperty(StateProperty, lit);
-    const QString bit = led->property("accessibleBit").toString();
-    setName(led, lit ? QCoreApplication::translate("access", "LED %1, lit").arg(bit)
-                     : QCoreApplication::translate("access", "LED %1, dark").arg(bit));
+    nameLed(led);
 }
 
 bool ledLit(const ShapeWidget *led) {
@@ -173,6 +223,9 @@ void setName(QWidget *widget, const QString &name) {
 }
 
 bool carriesMeaning(const QWidget *widget) {
+    // The announcer is heard, not found.
+    if (widget->inherits("Announcer"))
+        return false;
     if (qobject_cast<const ShapeWidget *>(widget))
         return partOf(widget) == Led;
     if (qobject_cast<const ImageWidget *>(widget))
@@ -183,6 +236,14 @@ bool carriesMeaning(const QWidget *widget) {
 QAccessibleInterface *schematicWindowInterface(QWidget *window) {
     install();
     return new SchematicWindowAccessible(window);
+}
+
+void quietDecorations(QWidget *window) {
+    window->setProperty(SchematicProperty, true);
+    // Another handler (a test's) stays in charge.
+    static QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(sendIfWorthIt);
+    if (previous && previous != sendIfWorthIt)
+        QAccessible::installUpdateHandler(previous);
 }
 
 } // namespace screenreader

@@ -34,6 +34,10 @@ void setName(QWidget *widget, const QString &name);
 // Whether a screen reader should see this child of a schematic window.
 bool carriesMeaning(const QWidget *widget);
 
+// Stops the events of a schematic window's decorations, and of its parts appearing, from
+// reaching assistive technology.
+void quietDecorations(QWidget *window);
+
 // The window's own interface, which hands out only the children that carry meaning.
 QAccessibleInterface *schematicWindowInterface(QWidget *window);
 

@@ -65,14 +65,13 @@ void CircuitWindow::finishCreation() {
         });
     }
     addReadingActions();
-    const QString method =
-        tr("Type a switch's name to toggle it, for example A then 1. N reads the numbers, "
-           "F1 lists all keys.");
-    setAccessibleDescription(method);
-    // Orca reads a window's captions when it opens, not its description: the caption
-    // that asks for clicks says the keyboard method as well.
-    if (auto *hint = findChild<QLabel *>(QStringLiteral("Label18")))
-        hint->setAccessibleName(hint->text() + QLatin1Char(' ') + method);
+    screenreader::quietDecorations(this);
+    // Named once the window's own creation has finished, so the first showing sends
+    // the screen reader only what the reset changes.
+    QMetaObject::invokeMethod(this, &CircuitWindow::describeState, Qt::QueuedConnection);
+    // Read out when the window opens.
+    setAccessibleDescription(tr("Type a switch's name to toggle it, for example A then 1. "
+                                "N reads the numbers, F1 lists all keys."));
 }
 
 void CircuitWindow::addReadingActions() {
