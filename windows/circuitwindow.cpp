@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QWindow>
@@ -201,27 +200,6 @@ void CircuitWindow::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void captionBitLabel(QLabel *label, char letter, int bit) {
-    label->setText(QLatin1Char(letter) + Subscripts[static_cast<std::size_t>(bit)].toString());
-    // Read as "A1", not "A subscript 1".
-    label->setAccessibleName(QLatin1Char(letter) + QString::number(bit));
-}
-
-void setGridCell(QTableWidget *grid, int column, int row, const QString &text) {
-    QTableWidgetItem *cell = grid->item(row, column);
-    if (!cell) {
-        cell = new QTableWidgetItem;
-        cell->setFlags(Qt::ItemIsEnabled);
-        grid->setItem(row, column, cell);
-    }
-    cell->setText(text);
-}
-
-QString gridCell(const QTableWidget *grid, int column, int row) {
-    const QTableWidgetItem *cell = grid->item(row, column);
-    return cell ? cell->text() : QString();
 }
 
 namespace {
