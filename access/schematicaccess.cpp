@@ -41,9 +41,7 @@ public:
         s.checked = stateOf(widget());
         return s;
     }
-    QStringList actionNames() const override {
-        return {pressAction(), toggleAction()};
-    }
+    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
     void doAction(const QString &action) override {
         if (action == pressAction() || action == toggleAction())
             emit static_cast<ImageWidget *>(widget())->clicked();
@@ -107,11 +105,13 @@ private:
     }
 };
 
+} // namespace
+
 // Whether an event about this object could tell a screen reader anything. Decorations
 // never do; nor does a part of a schematic appearing, since Orca speaks appearing
 // notifications only, and its window's activation already says the window is there.
 // Name and state changes all go out: the screen reader keeps copies of names.
-bool worthSending(const QAccessibleEvent *event) {
+bool reachesScreenReader(const QAccessibleEvent *event) {
     QObject *object = event->object();
     if (!object || !object->isWidgetType())
         return true;
@@ -145,12 +145,15 @@ bool worthSending(const QAccessibleEvent *event) {
 // announced the bigger windows seconds late. This handler sits in front of the bridge
 // and passes on only the events worth sending, by handing them to Qt again without
 // itself.
+namespace {
+
 void sendIfWorthIt(QAccessibleEvent *event) {
-    if (!worthSending(event))
+    if (!reachesScreenReader(event))
         return;
-    QAccessible::installUpdateHandler(nullptr);
+    // Whoever called this handler (Qt, or a test's in front of it) is in charge again after.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(sendIfWorthIt);
+    QAccessible::installUpdateHandler(current);
 }
 
 QAccessibleInterface *factory(const QString &key, QObject *object) {
@@ -240,10 +243,11 @@ QAccessibleInterface *schematicWindowInterface(QWidget *window) {
 
 void quietDecorations(QWidget *window) {
     window->setProperty(SchematicProperty, true);
-    // Another handler (a test's) stays in charge.
-    static QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(sendIfWorthIt);
-    if (previous && previous != sendIfWorthIt)
-        QAccessible::installUpdateHandler(previous);
+    static const bool installed = [] {
+        QAccessible::installUpdateHandler(sendIfWorthIt);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace screenreader

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QAccessibleEvent;
 class QAccessibleInterface;
 class QWidget;
 class ImageWidget;
@@ -37,6 +38,7 @@ bool carriesMeaning(const QWidget *widget);
 // Stops the events of a schematic window's decorations, and of its parts appearing, from
 // reaching assistive technology.
 void quietDecorations(QWidget *window);
+bool reachesScreenReader(const QAccessibleEvent *event);
 
 // The window's own interface, which hands out only the children that carry meaning.
 QAccessibleInterface *schematicWindowInterface(QWidget *window);

@@ -3,6 +3,7 @@
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
+#include "readingmode.h"
 #include "storedlayout.h"
 
 #include <QMessageBox>
@@ -17,6 +18,9 @@ TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
                    Qt::WindowCloseButtonHint);
     setupUi(this);
     applyStoredLayout(this);
+    // With a screen reader the explanations are tab stops after the buttons, in the
+    // layout's tab order, read line by line.
+    screenreader::makeReadable({Memo4, Memo3, Memo1, Memo2}, btBinMult43);
 }
 
 void TfBinMult::mFileExitClick() {

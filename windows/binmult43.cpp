@@ -68,9 +68,10 @@ void TfBinMult43::describeSignals() {
     for (std::size_t row = 0; row < 3; ++row)
         for (std::size_t column = 0; column < 3; ++column) {
             const QString value = Edits[row][column]->text().trimmed();
-            screenreader::setName(Edits[row][column], QStringList{numbers[row], kinds[column], value}
-                                                          .join(QLatin1Char(' '))
-                                                          .simplified());
+            screenreader::setName(Edits[row][column],
+                                  QStringList{numbers[row], kinds[column], value}
+                                      .join(QLatin1Char(' '))
+                                      .simplified());
         }
 }
 

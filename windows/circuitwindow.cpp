@@ -4,6 +4,7 @@
 #include "imagewidget.h"
 #include "keyboardhelp.h"
 #include "multipliers.h"
+#include "readingmode.h"
 #include "schematicaccess.h"
 #include "shapewidget.h"
 
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QWindow>
@@ -65,6 +67,12 @@ void CircuitWindow::finishCreation() {
     }
     addReadingActions();
     screenreader::quietDecorations(this);
+    // With a screen reader the grid and the number displays are tab stops after Close.
+    QList<QWidget *> displays;
+    for (QWidget *child : findChildren<QWidget *>())
+        if (qobject_cast<QTableWidget *>(child) || qobject_cast<QLineEdit *>(child))
+            displays << child;
+    screenreader::makeReadable(displays);
     // Named once the window's own creation has finished, so the first showing sends
     // the screen reader only what the reset changes.
     QMetaObject::invokeMethod(this, &CircuitWindow::describeState, Qt::QueuedConnection);
@@ -224,9 +232,9 @@ void describeAndGate(ImageWidget *gate, int multiplierBit, int multiplicandBit, 
                          .arg(output ? 1 : 0));
     // Spoken without the symbols: "A1 and B1: 1".
     screenreader::setName(gate, CircuitWindow::tr("A%1 and B%2: %3")
-                              .arg(multiplierBit)
-                              .arg(multiplicandBit)
-                              .arg(output ? 1 : 0));
+                                    .arg(multiplierBit)
+                                    .arg(multiplicandBit)
+                                    .arg(output ? 1 : 0));
 }
 
 void describeHalfAdder(ImageWidget *adder, const THalfAdderSignals &values) {
@@ -245,7 +253,8 @@ void describeAdder(QWidget *adder, const TAdderSignals &values) {
                           .arg(values.CarryOut ? 1 : 0));
     // The picture is named by what it adds; the caption over it keeps its own text.
     if (qobject_cast<ImageWidget *>(adder))
-        screenreader::setName(adder, adder->toolTip().replace(QLatin1Char('\n'), QStringLiteral(", ")));
+        screenreader::setName(adder,
+                              adder->toolTip().replace(QLatin1Char('\n'), QStringLiteral(", ")));
 }
 
 // The grid's first row and column are its captions, drawn as cells. The hidden header
@@ -272,9 +281,8 @@ void describeGrid(QTableWidget *grid, int bitColumns) {
             const QString value = cell->text().trimmed();
             // The decimal value is the one read on its own: "Number 1: 2", not "Number 1 2".
             cell->setData(Qt::AccessibleTextRole,
-                          column == bitColumns + 2
-                              ? CircuitWindow::tr("%1: %2").arg(number, value)
-                              : value);
+                          column == bitColumns + 2 ? CircuitWindow::tr("%1: %2").arg(number, value)
+                                                   : value);
         }
     }
 }
