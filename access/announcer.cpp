@@ -6,6 +6,10 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -63,3 +67,56 @@ void Announcer::announce(const QString &message) {
     show();
     emit announced(message);
 }
+
+namespace screenreader {
+
+namespace {
+
+class MenuKey : public QObject {
+public:
+    explicit MenuKey(QMainWindow *window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // A shortcut on F10 gets the key before this sees it.
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_window &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_F10 &&
+            static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+            QMenuBar *bar = m_window->menuBar();
+            const QList<QAction *> menus = bar->actions();
+            if (!menus.isEmpty()) {
+                bar->setActiveAction(menus.first());
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMainWindow *m_window;
+};
+
+} // namespace
+
+void announceThen(QWidget *window, const QString &message, const std::function<void()> &then) {
+    if (!QAccessible::isActive()) {
+        then();
+        return;
+    }
+    auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        announcer = new Announcer(window);
+    announcer->announce(message);
+    QTimer::singleShot(800, window, then);
+}
+
+void openMenusOnF10(QWidget *window) {
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        // Keys reach the focused child first; the filter sits on the application's path
+        // to this window.
+        qApp->installEventFilter(new MenuKey(main));
+    }
+}
+
+} // namespace screenreader

@@ -2,6 +2,7 @@
 
 #include "binmult22.h"
 #include "binmult42.h"
+#include "announcer.h"
 #include "binmult43.h"
 #include "readingmode.h"
 #include "storedlayout.h"
@@ -21,10 +22,12 @@ TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
     // With a screen reader the explanations are tab stops after the buttons, in the
     // layout's tab order, read line by line.
     screenreader::makeReadable({Memo4, Memo3, Memo1, Memo2}, btBinMult43);
+    screenreader::openMenusOnF10(this);
 }
 
 void TfBinMult::mFileExitClick() {
-    close();
+    // Heard, not silent, when a screen reader listens.
+    screenreader::announceThen(this, tr("Binary multipliers closed"), [this] { close(); });
 }
 
 void TfBinMult::mHelpAboutClick() {

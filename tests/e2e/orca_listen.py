@@ -29,7 +29,13 @@ builtins.open = line_open
 sys.argv = ["orca", "--replace", "--debug-file", path]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
+# Events a toggle may send Orca: the switch, its LED, the product's LEDs, the gates and
+# adders whose outputs change, the 4x3 number displays and the announcement. Before, a
+# toggle sent one name change for every switch and LED, and the 4x3 window hundreds of
+# text changes.
+MAX_EVENTS = 40
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.DOTALL)
+TIMED = re.compile(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{'established'", re.DOTALL)
 
 
 class Failure(Exception):
@@ -67,6 +73,22 @@ class Orca:
                 self.process.kill()
                 self.process.wait()
 
+    def events(self, since):
+        """How many events of the program reached Orca since this point of the log."""
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            log.seek(since)
+            return len(re.findall(r"EVENT MANAGER: (?:object|window):\S+ for ", log.read()))
+
+    def spoken_at(self, since, pattern):
+        """Orca's time, in seconds of the day, of the first thing said matching pattern."""
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            log.seek(since)
+            for clock, said in TIMED.findall(log.read()):
+                if re.search(pattern, said):
+                    hours, minutes, seconds = clock.split(":")
+                    return int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+        raise Failure(f"Orca never said {pattern!r}")
+
     def size(self):
         return os.path.getsize(self.log) if os.path.exists(self.log) else 0
 
@@ -90,6 +112,7 @@ class Student:
         self.orca = orca
         self.program = program
         self.figures = []
+        self.events = []
         self.since = 0
 
     def hear(self, since, patterns, what, started):
@@ -118,6 +141,10 @@ class Student:
         if alone:
             time.sleep(0.5)
             said = self.orca.spoken(since)
+            events = self.orca.events(since)
+            self.events.append(events)
+            if events > MAX_EVENTS:
+                raise Failure(f"{what}: {events} events reached Orca, more than {MAX_EVENTS}")
             extra = [s for s in said if not re.fullmatch(alone, s) and not is_key_echo(s)]
             if extra:
                 raise Failure(f"{what}: more than the announcement was said: {said}")
@@ -131,9 +158,14 @@ def is_key_echo(said):
 
 def circuit_window(student, button, title, bits, toggles, numbers):
     """Opens a circuit window from its button, closes every switch, reads the numbers."""
-    seconds, _ = student.press(f"Space on '{button}' opens the window", ["space"],
-                               re.escape(title), r"Type a switch's name to toggle it")
-    student.figures.append(f"FIGURE: '{title}' spoken {seconds:.2f} s after Space")
+    since = student.orca.size()
+    student.press(f"Space on '{button}' opens the window", ["space"], re.escape(title),
+                  r"Type a switch's name to toggle it")
+    # By Orca's own clock: from its echo of the key to the window's title.
+    echo = student.orca.spoken_at(since, r"space")
+    heard = student.orca.spoken_at(since, re.escape(title))
+    student.figures.append(f"FIGURE: '{title}' spoken {heard - echo:.2f} s after Orca "
+                           "heard Space")
     student.press("the keyboard focus is on Close", [], r"^Close push button")
     for bit, expected in zip(bits, toggles):
         student.press(f"typing {bit} closes switch {bit}", [bit[0].lower(), bit[1]],
@@ -161,9 +193,16 @@ def walk(program_path, scratch):
                         "B0 closed. Product 3, binary 0011", "B1 closed. Product 9, binary 1001"],
                        "Number 1: 3, Number 2: 3, Result: 9")
 
-        # The keyboard help, from the 2x2 window.
+        # The grid, read with the screen reader's table commands, and the keyboard help.
         student.press("Space opens the 2x2 window again", ["space"],
                       re.escape("2-bit by 2-bit binary multiplier."))
+        student.press("typing A1 closes switch A1", ["a", "1"],
+                      r"^notification A1 closed\. Product 0, binary 0000\.?$")
+        student.press("Tab reaches the grid", ["Tab"], r"^table with 4 rows 7 columns")
+        student.press("Down reads the first number's row", ["Down"], r"^Number 1: 2\.?$")
+        student.press("Right reads a cell with its column header", ["Right"],
+                      r"^Bit 3 column header 0\.?$")
+        student.press("Shift+Tab returns to Close", ["shift+Tab"], r"^Close push button")
         student.press("F1 speaks the keyboard help", ["F1"], r"Keyboard help",
                       r"A0, A1, B0, B1", r"Read the numbers: N")
         student.press("OK closes the help", ["Return"], r"^Close push button")
@@ -200,8 +239,10 @@ def walk(program_path, scratch):
                       r"^- The 4 bits of the multiplicand are ANDed with each of the 3 bits")
 
         # The menus, and leaving the program through them.
-        student.press("F10 opens the File menu", ["F10"], r"File menu", r"Exit")
-        student.press("Return on Exit ends the program", ["Return"], r"Binary multipliers closed")
+        student.press("F10 opens the File menu", ["F10"], r"^File\.?$")
+        student.press("Down reaches Exit", ["Down"], r"^Exit\.?$")
+        student.press("Return on Exit is heard", ["Return"],
+                      r"^notification Binary multipliers closed\.?$")
         try:
             status = program.wait(TIMEOUT)
         except subprocess.TimeoutExpired:
@@ -211,6 +252,8 @@ def walk(program_path, scratch):
         print("PASS: the program exited")
         for figure in student.figures:
             print(figure)
+        print(f"FIGURE: events reaching Orca per toggle: {min(student.events)} to "
+              f"{max(student.events)}")
     finally:
         if program.poll() is None:
             program.kill()
