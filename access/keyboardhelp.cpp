@@ -18,7 +18,12 @@ QString tr(const char *text) {
 } // namespace
 
 QString keyboardHelp(const QWidget *window, const QStringList &switchBits) {
-    QStringList lines;
+    return keyboardHelp(window, switchBits, {});
+}
+
+QString keyboardHelp(const QWidget *window, const QStringList &switchBits,
+                     const QStringList &firstLines) {
+    QStringList lines = firstLines;
     if (!switchBits.isEmpty())
         lines << tr("Type a switch's name to toggle it, the letter and then the digit: %1.")
                      .arg(switchBits.join(QStringLiteral(", ")));

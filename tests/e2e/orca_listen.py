@@ -187,6 +187,9 @@ def walk(program_path, scratch):
     try:
         student.press("the main window is announced", [], r"Binary multipliers frame",
                       r"^2x2-bits multiplier push button")
+        student.press("F1 speaks the main window's keys", ["F1"], r"Keyboard help",
+                      r"F10 opens the menus")
+        student.press("OK closes the help", ["Return"], r"^2x2-bits multiplier push button")
         circuit_window(student, "2x2-bits multiplier", "2-bit by 2-bit binary multiplier.",
                        ["A0", "A1", "B0", "B1"],
                        ["A0 closed. Product 0, binary 0000", "A1 closed. Product 0, binary 0000",

@@ -254,6 +254,13 @@ private slots:
         QCOMPARE(shown, w->keyboardHelp());
     }
 
+    void mainWindowHelp() {
+        const QString help = fBinMult->keyboardHelp();
+        QVERIFY2(help.contains(QStringLiteral("F10 opens the menus")), qPrintable(help));
+        QVERIFY2(help.contains(QStringLiteral("Keyboard help: F1")), qPrintable(help));
+        QVERIFY2(help.contains(QStringLiteral("explanations")), qPrintable(help));
+    }
+
     void windowsDescribeTheirKeys_data() { windowsTable(); }
     void windowsDescribeTheirKeys() {
         QFETCH(CircuitWindow *, window);
