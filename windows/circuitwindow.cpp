@@ -147,7 +147,8 @@ void CircuitWindow::showKeyboardHelp() {
 }
 
 // Typing a bit's name, A then 1, toggles that switch exactly as a click does, for
-// students who cannot use a mouse. The Close button stays the only tab stop.
+// students who cannot use a mouse. The Close button stays the only tab stop (the
+// number displays join it while a screen reader is on).
 void CircuitWindow::bindSwitchKeys() {
     for (const TSwitch &part : std::as_const(Switches)) {
         const QString bit = bitOf(part.Image, 8);
