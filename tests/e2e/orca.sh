@@ -29,6 +29,11 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 CONF
 printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
 
+# In a sanitizer build: see orca-lsan.supp.
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+    export LSAN_OPTIONS="suppressions=$here/orca-lsan.supp"
+fi
+
 log=$XSESSION_RUNTIME/orca-test.log
 tag="BINMULT_ORCA_RUN=$XSESSION_RUNTIME"
 

@@ -288,27 +288,27 @@ private slots:
         QAccessibleTableInterface *table = face(grid)->tableInterface();
         QVERIFY(table);
         const int decimal = bitColumns + 2;
+        // Qt hands out new header cells on every call and leaves them to the caller.
+        const auto header = [](QAccessibleInterface *cell, bool row) {
+            QAccessibleTableCellInterface *inTable = cell->tableCellInterface();
+            const QList<QAccessibleInterface *> cells =
+                row ? inTable->rowHeaderCells() : inTable->columnHeaderCells();
+            const QString name = cells.size() == 1 ? cells[0]->text(QAccessible::Name)
+                                                   : QStringLiteral("%1 headers").arg(cells.size());
+            for (QAccessibleInterface *made : cells)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+            return name;
+        };
         QAccessibleInterface *cell = table->cellAt(1, decimal);
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("Number 1: 2"));
-        const QList<QAccessibleInterface *> rows = cell->tableCellInterface()->rowHeaderCells();
-        const QList<QAccessibleInterface *> columns =
-            cell->tableCellInterface()->columnHeaderCells();
-        QCOMPARE(rows.size(), 1);
-        QCOMPARE(columns.size(), 1);
-        QCOMPARE(rows[0]->text(QAccessible::Name), QStringLiteral("Number 1"));
-        QCOMPARE(columns[0]->text(QAccessible::Name), QStringLiteral("Decimal"));
+        QCOMPARE(header(cell, true), QStringLiteral("Number 1"));
+        QCOMPARE(header(cell, false), QStringLiteral("Decimal"));
         QAccessibleInterface *bit = table->cellAt(3, bitColumns);
         QCOMPARE(bit->text(QAccessible::Name), QStringLiteral("0"));
-        QCOMPARE(bit->tableCellInterface()->rowHeaderCells()[0]->text(QAccessible::Name),
-                 QStringLiteral("Result"));
-        QCOMPARE(bit->tableCellInterface()->columnHeaderCells()[0]->text(QAccessible::Name),
-                 QStringLiteral("Bit 0"));
-        QCOMPARE(table->cellAt(2, bitColumns + 1)
-                     ->tableCellInterface()
-                     ->columnHeaderCells()[0]
-                     ->text(QAccessible::Name),
-                 QStringLiteral("Hexadecimal"));
+        QCOMPARE(header(bit, true), QStringLiteral("Result"));
+        QCOMPARE(header(bit, false), QStringLiteral("Bit 0"));
+        QCOMPARE(header(table->cellAt(2, bitColumns + 1), false), QStringLiteral("Hexadecimal"));
     }
 
     // With a screen reader on, the explanations follow the buttons in the tab order, in
