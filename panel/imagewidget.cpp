@@ -1,6 +1,5 @@
 #include "imagewidget.h"
 
-#include <QAccessibleWidget>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,29 +8,6 @@
 #include <memory>
 
 namespace {
-
-// Screen readers see a click target as a button they can press, a picture as a graphic.
-class ImageAccessible : public QAccessibleWidget {
-public:
-    explicit ImageAccessible(ImageWidget *image)
-        : QAccessibleWidget(image, image->picture().isEmpty() ? QAccessible::Button
-                                                              : QAccessible::Graphic) {}
-
-    QStringList actionNames() const override {
-        return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList();
-    }
-    void doAction(const QString &action) override {
-        if (role() == QAccessible::Button && action == pressAction())
-            emit static_cast<ImageWidget *>(widget())->clicked();
-    }
-};
-
-QAccessibleInterface *accessibleImage(const QString &key, QObject *object) {
-    if (key == QLatin1String("ImageWidget"))
-        if (auto *image = qobject_cast<ImageWidget *>(object))
-            return new ImageAccessible(image);
-    return nullptr;
-}
 
 // The windows show the same few pictures dozens of times: each is parsed once and shared
 // while any widget shows it, which saves start-up time and memory.
@@ -48,13 +24,7 @@ std::shared_ptr<QSvgRenderer> sharedRenderer(const QString &resource) {
 
 } // namespace
 
-ImageWidget::ImageWidget(QWidget *parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleImage);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
+ImageWidget::ImageWidget(QWidget *parent) : QWidget(parent) {}
 
 ImageWidget::~ImageWidget() = default;
 
