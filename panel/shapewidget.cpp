@@ -25,10 +25,22 @@ void ShapeWidget::setBrushStyle(Qt::BrushStyle style) {
     update();
 }
 
+void ShapeWidget::setLevelColor(const QColor &color) {
+    if (m_levelColor == color)
+        return;
+    m_levelColor = color;
+    update();
+}
+
 void ShapeWidget::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(QBrush(m_brushColor, m_brushStyle));
+    if (m_levelColor.isValid()) {
+        painter.setPen(QPen(m_levelColor, 1));
+        painter.setBrush(m_levelColor);
+    } else {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QBrush(m_brushColor, m_brushStyle));
+    }
     // The pen is centred on the path: inset by half a pixel so the outline stays inside.
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (m_shape == Circle) {

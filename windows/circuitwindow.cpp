@@ -3,6 +3,7 @@
 #include "imagewidget.h"
 #include "multipliers.h"
 #include "shapewidget.h"
+#include "signalview.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,15 +22,6 @@ CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void CircuitWindow::finishCreation() {
-    SwitchStates = TStatus(Switches.size(), false);
-    LedStates = TStatus(Leds.size(), false);
-    bindSwitchKeys();
-    // After the layout's own binding, so the descriptions follow the finished cycle.
-    for (const TSwitch &part : std::as_const(Switches))
-        connect(part.Image, &ImageWidget::clicked, this, &CircuitWindow::describeState);
-}
-
 namespace {
 
 // "imSwitchA1" -> "A1"
@@ -38,6 +30,23 @@ QString bitOf(const QWidget *control, int prefix) {
 }
 
 } // namespace
+
+void CircuitWindow::finishCreation() {
+    SwitchStates = TStatus(Switches.size(), false);
+    LedStates = TStatus(Leds.size(), false);
+    bindSwitchKeys();
+    // After the layout's own binding, so the descriptions follow the finished cycle.
+    for (const TSwitch &part : std::as_const(Switches))
+        connect(part.Image, &ImageWidget::clicked, this, &CircuitWindow::describeState);
+    int multiplierBits = 0;
+    for (const TSwitch &part : std::as_const(Switches))
+        multiplierBits += bitOf(part.Image, 8).startsWith(QLatin1Char('A'));
+    m_signals =
+        new SignalView(this,
+                       CircuitModel::forOperands(multiplierBits, static_cast<int>(Switches.size()) -
+                                                                     multiplierBits),
+                       Leds, LedStates);
+}
 
 // Typing a bit's name, A then 1, toggles that switch exactly as a click does, for
 // students who cannot use a mouse. The Close button stays the only tab stop.
@@ -67,6 +76,8 @@ void CircuitWindow::describeState() {
                                 .arg(1 << bit.mid(1).toInt()));
     }
     describeSignals();
+    if (m_signals)
+        m_signals->refresh();
 }
 
 void CircuitWindow::FormActivate() {
@@ -75,6 +86,9 @@ void CircuitWindow::FormActivate() {
     LedStates.fill(false);
     UpdateLeds(Leds, LedStates);
     describeState();
+    // A reset, not a change to replay.
+    if (m_signals)
+        m_signals->forgetChange();
 }
 
 void CircuitWindow::btCloseClick() {
