@@ -2,12 +2,23 @@
 
 #include <QPainter>
 
-ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent) {}
+ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent) {
+    updateOpaque();
+}
+
+// A solid rectangle covers every pixel of its box, so what lies beneath it (the frame, the
+// leads of a picture) need not be painted again when it changes colour.
+void ShapeWidget::updateOpaque() {
+    setAttribute(Qt::WA_OpaquePaintEvent, m_shape == Rectangle &&
+                                              m_brushStyle == Qt::SolidPattern &&
+                                              m_brushColor.alpha() == 255);
+}
 
 void ShapeWidget::setShape(Shape shape) {
     if (m_shape == shape)
         return;
     m_shape = shape;
+    updateOpaque();
     update();
 }
 
@@ -15,6 +26,7 @@ void ShapeWidget::setBrushColor(const QColor &color) {
     if (m_brushColor == color)
         return;
     m_brushColor = color;
+    updateOpaque();
     update();
 }
 
@@ -22,6 +34,7 @@ void ShapeWidget::setBrushStyle(Qt::BrushStyle style) {
     if (m_brushStyle == style)
         return;
     m_brushStyle = style;
+    updateOpaque();
     update();
 }
 

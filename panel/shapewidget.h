@@ -35,6 +35,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void updateOpaque();
+
     Shape m_shape = Rectangle;
     QColor m_brushColor = Qt::black;
     Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
