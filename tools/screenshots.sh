@@ -10,6 +10,9 @@ mkdir -p "$out"
 . "$here/xsession.sh"
 xsession_start
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+# The pictures show the designed look, whatever the user's own settings say.
+config=$(mktemp -d)
+export XDG_CONFIG_HOME=$config
 
 "$build/binmult" &
 app=$!
@@ -29,8 +32,16 @@ shot() { # name button-x button-y title close-x close-y switch-centres...
         xsession_click "$win" "$1" "$2"
         shift 2
     done
+    # SHOT_KEYS: keys to type before the picture, such as L for the levels view.
+    for key in ${SHOT_KEYS:-}; do
+        xdotool key --window "$win" "$key"
+    done
+    xdotool mousemove 0 0
     sleep 0.3
     import -window "$win" -frame "$out/$name.png" 2>/dev/null || import -window "$win" "$out/$name.png"
+    for key in ${SHOT_KEYS:-}; do
+        xdotool key --window "$win" "$key"
+    done
     xsession_click "$win" "$cx" "$cy"
     xsession_wait_gone "$win"
     sleep 1 # the main window takes clicks again once the modal loop has returned
@@ -40,6 +51,8 @@ menu=${MENU_HEIGHT:-$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 5
 shot binmult22 1087 $((265 + 15 + menu)) "Binary multipliers" 1319 667 118 68 118 166   # A1 and B1: 2 x 2 = 4
 shot binmult43 1087 $((537 + 15 + menu)) "Binary multiplication" 1441 758 113 558 113 367 113 177 113 651 113 462 113 273 113 79   # all seven: 7 x 15 = 105
 shot binmult42 1087 $((401 + 15 + menu)) "Binary multipliers" 1386 743 108 528 108 295 108 640 108 413 108 181 108 68   # all six: 3 x 15 = 45
+SHOT_KEYS=l shot binmult43-levels 1087 $((537 + 15 + menu)) "Binary multiplication" 1441 758 113 558 113 367 113 177 113 651 113 462 113 273 113 79   # the same with the levels view on
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
+rm -rf "$config"
 echo "screenshots in $out"
