@@ -2,23 +2,12 @@
 
 #include <QPainter>
 
-ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent) {
-    updateOpaque();
-}
-
-// A solid rectangle covers every pixel of its box, so what lies beneath it (the frame, the
-// leads of a picture) need not be painted again when it changes colour.
-void ShapeWidget::updateOpaque() {
-    setAttribute(Qt::WA_OpaquePaintEvent, m_shape == Rectangle &&
-                                              m_brushStyle == Qt::SolidPattern &&
-                                              m_brushColor.alpha() == 255);
-}
+ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent) {}
 
 void ShapeWidget::setShape(Shape shape) {
     if (m_shape == shape)
         return;
     m_shape = shape;
-    updateOpaque();
     update();
 }
 
@@ -26,7 +15,6 @@ void ShapeWidget::setBrushColor(const QColor &color) {
     if (m_brushColor == color)
         return;
     m_brushColor = color;
-    updateOpaque();
     update();
 }
 
@@ -34,7 +22,6 @@ void ShapeWidget::setBrushStyle(Qt::BrushStyle style) {
     if (m_brushStyle == style)
         return;
     m_brushStyle = style;
-    updateOpaque();
     update();
 }
 

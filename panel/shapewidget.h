@@ -35,8 +35,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void updateOpaque();
-
     Shape m_shape = Rectangle;
     QColor m_brushColor = Qt::black;
     Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
