@@ -53,6 +53,7 @@ SignalView::SignalView(QWidget *window, CircuitModel model, const TLeds &leds,
     connect(m_levelsAction, &QAction::toggled, this, &SignalView::setLevelsShown);
     m_replayAction = new QAction(tr("Replay the last change"), window);
     m_replayAction->setShortcut(Qt::Key_R);
+    m_replayAction->setEnabled(false); // until there is a change to replay
     connect(m_replayAction, &QAction::triggered, this, &SignalView::replay);
     m_stopAction = new QAction(tr("Stop the replay"), window);
     m_stopAction->setShortcut(Qt::Key_Escape);
@@ -123,6 +124,7 @@ void SignalView::refresh() {
         m_change = m_model.change(m_inputs, inputs);
     m_inputs = std::move(inputs);
     m_levels = m_model.levels(m_inputs);
+    m_replayAction->setEnabled(!m_change.empty());
     if (m_shown)
         paint([this](int identity) { return levelOf(identity, m_levels); });
     describeLeds();

@@ -380,9 +380,14 @@ private slots:
     void replayShowsTheChangeDelayByDelay() {
         TfBinMult43 *w = fBinMult43;
         QVERIFY(showActive(w));
+        SignalView *view = w->signalView();
+        // Nothing to replay until a switch is toggled after the window opened.
+        QVERIFY(!view->replayAction()->isEnabled());
+        QTest::keyClick(w, Qt::Key_R);
+        QVERIFY(!view->replaying());
         setOperands(w, 7, 11);
         clickAt(w, w->imSwitchA0);
-        SignalView *view = w->signalView();
+        QVERIFY(view->replayAction()->isEnabled());
         QVERIFY(!view->levelsShown());
         QTest::keyClick(w, Qt::Key_R);
         QVERIFY(view->replaying());
