@@ -98,9 +98,9 @@ SignalNetlist readSignalNets(QWidget *window, const CircuitModel &model) {
     for (qsizetype n = 0; n < drawn.nets.size(); ++n) {
         for (const QString &terminal : drawn.nets[n]) {
             const int net = static_cast<int>(n);
-            if (terminal == QLatin1String("Label10") || terminal.endsWith(QLatin1String(".left")))
+            if (terminal == QLatin1String("+Vs") || terminal.endsWith(QLatin1String(".left")))
                 claims[n].insert(model.identityOfConstant(true));
-            else if (terminal == QLatin1String("Label11"))
+            else if (terminal == QLatin1String("0V"))
                 claims[n].insert(model.identityOfConstant(false));
             else if (const auto m = bitName.match(terminal); m.hasMatch()) {
                 const int bit = m.captured(2).toInt();

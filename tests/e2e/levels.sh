@@ -15,9 +15,10 @@ set -Eeuo pipefail
 trap 'echo "levels.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 binmult=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-ui=$here/../../windows/binmult43.ui
 # shellcheck source=../../tools/xsession.sh
 . "$here/../../tools/xsession.sh"
+# shellcheck source=../../tools/layout.sh
+. "$here/../../tools/layout.sh"
 
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 export QT_QPA_PLATFORM=xcb
@@ -38,34 +39,22 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Client-area geometry from the stored layout: "x y width height" of a control.
-geometry() {
-    python3 - "$ui" "$1" <<'PY'
-import sys, xml.etree.ElementTree as ET
-for w in ET.parse(sys.argv[1]).iter('widget'):
-    if w.get('name') == sys.argv[2]:
-        r = w.find("property[@name='geometry']/rect")
-        print(*(r.find(k).text for k in ('x', 'y', 'width', 'height')))
-PY
-}
-# The middle of the horizontal wire that enters a control from the left.
+geometry() { layout_rect binmult43 "$1"; }
+# The middle of the horizontal wire that enters a control from the left: a 3-pixel bar
+# whose right end lies in the control's left half.
 wire_into() {
-    python3 - "$ui" "$1" <<'PY'
-import sys, xml.etree.ElementTree as ET
-rects = {}
-for w in ET.parse(sys.argv[1]).iter('widget'):
-    r = w.find("property[@name='geometry']/rect")
-    if r is not None:
-        rects[w.get('name')] = [int(r.find(k).text) for k in ('x', 'y', 'width', 'height')]
-lx, ly, lw, lh = rects[sys.argv[2]]
-for name, (x, y, w, h) in rects.items():
-    if name.startswith('Shape') and h == 3 and w >= 10 and lx <= x + w <= lx + lw // 2 \
-            and ly < y < ly + lh:
-        print(x + w // 2, y + 1)
-        break
-PY
+    local lx ly lw lh name x y w h
+    read -r lx ly lw lh < <(geometry "$1")
+    for name in $(layout_controls binmult43 Shape); do
+        read -r x y w h < <(geometry "$name")
+        if [ "$h" -eq 3 ] && [ "$w" -ge 10 ] && [ $((x + w)) -ge "$lx" ] &&
+            [ $((x + w)) -le $((lx + lw / 2)) ] && [ "$y" -gt "$ly" ] && [ "$y" -lt $((ly + lh)) ]; then
+            echo $((x + w / 2)) $((y + 1))
+            return
+        fi
+    done
 }
-centre() { read -r x y w h < <(geometry "$1"); echo $((x + w / 2)) $((y + h / 2)); }
+centre() { layout_centre binmult43 "$1"; }
 
 shoot() { import -window "$wid" "$work/$1.png" 2>/dev/null; }
 pixel() { # shot x y -> "r,g,b"
@@ -94,11 +83,14 @@ park=$(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1] - 1, d[2] - 
 start() {
     "$binmult" &
     app=$!
-    main=$(xsession_wait_window "Binary multipliers") || { fail "no main window"; exit 1; }
-    menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 573))
+    main=$(xsession_wait_window "$(layout_title binmult)") || { fail "no main window"; exit 1; }
+    local x y client_height
+    read -r _ client_height < <(layout_client_size binmult)
+    menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - client_height))
     sleep 0.5
-    xsession_click "$main" 1087 $((537 + 15 + menu))
-    wid=$(xsession_wait_window "Binary multiplication" "$main") || { fail "no 4x3 window"; exit 1; }
+    read -r x y < <(layout_centre binmult btBinMult43)
+    xsession_click "$main" "$x" $((y + menu))
+    wid=$(xsession_wait_window "$(layout_title binmult43)" "$main") || { fail "no 4x3 window"; exit 1; }
     # shellcheck disable=SC2086
     xdotool mousemove $park
     sleep 0.5

@@ -16,12 +16,17 @@
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <functional>
 
 using namespace circuittest;
 
 namespace {
+
+bool lit(const ShapeWidget *led) {
+    return led->brushStyle() == Qt::SolidPattern;
+}
 
 CircuitWindow *window(const QString &name) {
     if (name == QLatin1String("2x2"))
@@ -60,9 +65,9 @@ public:
     int value(qsizetype net) const {
         const Net &t = m_netlist.nets[net].terminals;
         for (const QString &name : t) {
-            if (name == QLatin1String("Label10") || name.endsWith(QLatin1String(".left")))
+            if (name == QLatin1String("+Vs") || name.endsWith(QLatin1String(".left")))
                 return 1;
-            if (name == QLatin1String("Label11"))
+            if (name == QLatin1String("0V"))
                 return 0;
             static const QRegularExpression input(QStringLiteral("^(?:Switch|shLed)([AB])(\\d)"));
             if (const auto m = input.match(name); m.hasMatch())
@@ -115,6 +120,9 @@ QString probeOf(CircuitWindow *w, const QString &terminal) {
     for (const SignalNet &net : netlist.nets)
         if (net.terminals.contains(terminal)) {
             ShapeWidget *wire = net.shapes.first();
+            // A tooltip still up from the last probe may swallow the request.
+            QToolTip::hideText();
+            wire->setToolTip(QString());
             // As hovering does: the widget is asked for its tooltip.
             QHelpEvent help(QEvent::ToolTip, wire->rect().center(),
                             wire->mapToGlobal(wire->rect().center()));
@@ -273,9 +281,9 @@ private slots:
                                << "A1 from its switch = 1";
         QTest::newRow("product of a gate") << "4x3" << 1 << 1 << "shLedC0"
                                            << "C0: A0 \u00b7 B0 = 1";
-        QTest::newRow("ground") << "4x3" << 7 << 15 << "Label11"
+        QTest::newRow("ground") << "4x3" << 7 << 15 << "0V"
                                 << "0V, a constant 0 = 0";
-        QTest::newRow("supply") << "4x2" << 0 << 0 << "Label10"
+        QTest::newRow("supply") << "4x2" << 0 << 0 << "+Vs"
                                 << "+Vs, the supply = 1";
         QTest::newRow("single adder") << "4x2" << 3 << 15 << "Image9.out1"
                                       << "C5: carry out of the adder = 1";
