@@ -3,6 +3,7 @@
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
+#include "picture.h"
 #include "storedlayout.h"
 
 #include <QMessageBox>
@@ -17,6 +18,7 @@ TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
                    Qt::WindowCloseButtonHint);
     setupUi(this);
     applyStoredLayout(this);
+    new WindowPicture(this, centralWidget());
 }
 
 void TfBinMult::mFileExitClick() {
@@ -25,11 +27,11 @@ void TfBinMult::mFileExitClick() {
 
 void TfBinMult::mHelpAboutClick() {
     // Qt breaks lines at "\n"; a "\r" would show as a stray character.
-    const QString message =
-        QStringLiteral("Electronics simulation.\n") +
-        QStringLiteral("Using logic gates to make binary multiplier circuits.\n\n") +
-        QStringLiteral("Version 1.0 \u2014 written for the electronics classroom.");
-    QMessageBox::information(this, QStringLiteral("About \"Pelmora\""), message, QMessageBox::Ok);
+    const QString message = tr("Electronics simulation.") + QLatin1Char('\n') +
+                            tr("Using logic gates to make binary multiplier circuits.") +
+                            QStringLiteral("\n\n") +
+                            tr("Version 1.0 \u2014 written for the electronics classroom.");
+    QMessageBox::information(this, tr("About \"Pelmora\""), message, QMessageBox::Ok);
 }
 
 void TfBinMult::btBinMult22Click() {

@@ -2,6 +2,7 @@
 
 #include "imagewidget.h"
 #include "multipliers.h"
+#include "picture.h"
 #include "shapewidget.h"
 
 #include <QApplication>
@@ -19,12 +20,16 @@ CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *
     // The window's commands are actions added to it, each with its key; they make up
     // its context menu, which is not shown while there are none.
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The schematic, the grid's columns and the numbers read left to right in every
+    // language, also where the rest of the program mirrors.
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 void CircuitWindow::finishCreation() {
     SwitchStates = TStatus(Switches.size(), false);
     LedStates = TStatus(Leds.size(), false);
     bindSwitchKeys();
+    new WindowPicture(this, this);
     // After the layout's own binding, so the descriptions follow the finished cycle.
     for (const TSwitch &part : std::as_const(Switches))
         connect(part.Image, &ImageWidget::clicked, this, &CircuitWindow::describeState);

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QStyle>
 #include <QTableWidget>
@@ -89,6 +90,12 @@ QList<TextRoom> textRooms(QWidget *widget) {
             rooms.append(room);
         }
     }
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        // The text of another language may be longer than the designed one.
+        const int margins = 2 * (button->style()->pixelMetric(QStyle::PM_ButtonMargin) +
+                                 button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+        rooms.append({{button->text()}, button->width() - margins});
+    }
     if (const QVariant fit = widget->property("fitText"); fit.isValid()) {
         const int frame = 2 * widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
         rooms.append({{fit.toString()}, widget->width() - frame});
@@ -96,19 +103,21 @@ QList<TextRoom> textRooms(QWidget *widget) {
     return rooms;
 }
 
+bool roomsFit(const QList<TextRoom> &rooms, const QFont &font) {
+    const QFontMetrics metrics(font);
+    return std::ranges::all_of(rooms, [&](const TextRoom &room) {
+        return std::ranges::all_of(room.texts, [&](const QString &text) {
+            return metrics.horizontalAdvance(text) <= room.width;
+        });
+    });
+}
+
 void fitText(QWidget *widget) {
     const QList<TextRoom> rooms = textRooms(widget);
     if (rooms.isEmpty())
         return;
     QFont font = widget->font();
-    const auto fits = [&] {
-        const QFontMetrics metrics(font);
-        return std::ranges::all_of(rooms, [&](const TextRoom &room) {
-            return std::ranges::all_of(room.texts, [&](const QString &text) {
-                return metrics.horizontalAdvance(text) <= room.width;
-            });
-        });
-    };
+    const auto fits = [&] { return roomsFit(rooms, font); };
     constexpr int smallest = 11;
     bool changed = false;
     while (font.pixelSize() > smallest && !fits()) {
@@ -120,6 +129,14 @@ void fitText(QWidget *widget) {
 }
 
 } // namespace
+
+bool textFits(QWidget *widget) {
+    if (auto *label = qobject_cast<QLabel *>(widget); label && !label->wordWrap()) {
+        const QRect box(label->mapTo(label->window(), QPoint()), label->size());
+        return label->sizeHint().width() <= label->width() && label->window()->rect().contains(box);
+    }
+    return roomsFit(textRooms(widget), widget->font());
+}
 
 void applyStoredLayout(QWidget *window) {
     // Parents come before their children, so a child's own height wins over the window's.

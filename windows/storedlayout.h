@@ -10,3 +10,8 @@ class QWidget;
 // lines, grid cells and controls with a "fitText" sample shrink their font a little
 // instead. Call it right after setupUi.
 void applyStoredLayout(QWidget *window);
+
+// Whether the control shows its whole text at its present geometry and font, judged as
+// applyStoredLayout fits it: a label inside its window, a memo's every line unwrapped,
+// every grid cell, a button's caption and a "fitText" sample within its control.
+bool textFits(QWidget *widget);
