@@ -5,6 +5,8 @@
 BINMULT_PACKAGES=(
     g++ make cmake pkgconf                     # compiler and build
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev   # Qt 6 Widgets, uic, moc, SVG
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n   # lupdate, lrelease; Qt's own texts
+    poppler-utils                               # the picture tests render PDF pages
     libx11-dev                                  # the start-up timer of tools/figures.sh
     libgtest-dev libbenchmark-dev               # tests and benchmarks
     fonts-dejavu-core fonts-inconsolata         # the fonts the layouts fall back to

@@ -63,7 +63,7 @@ QImage WindowPicture::image() const {
     picture.setDevicePixelRatio(scale);
     picture.fill(m_content->palette().window().color());
     QPainter painter(&picture);
-    m_content->render(&painter);
+    paint(painter, QRectF(QPointF(), m_content->size()));
     return picture;
 }
 
@@ -71,6 +71,8 @@ void WindowPicture::paint(QPainter &painter, const QRectF &target) const {
     const QSizeF size = m_content->size();
     const qreal scale = std::min(target.width() / size.width(), target.height() / size.height());
     painter.save();
+    // The hatch of a dark LED scales with the picture, so it stays a hatch on paper.
+    painter.setRenderHint(QPainter::NonCosmeticBrushPatterns);
     painter.translate(target.center() - QPointF(size.width(), size.height()) * scale / 2);
     painter.scale(scale, scale);
     m_content->render(&painter);
@@ -91,6 +93,7 @@ bool WindowPicture::save(const QString &fileName) const {
         svg.setFileName(fileName);
         svg.setSize(area.size());
         svg.setViewBox(area);
+        svg.setResolution(96);
         svg.setTitle(m_window->windowTitle());
         QPainter painter;
         if (!painter.begin(&svg))
