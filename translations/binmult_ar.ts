@@ -95,8 +95,8 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
 - The output in each level of AND gates is added with the product; need of 2 - 1 = 1 4-bit-adder (1 FA).</source>
             <translation>دائرة ضرب ثنائية، 4 بت في 2 بت.
 ===============================
-- تدخل بتات المضروب الـ 4 مع كل بت من بتات المضروب فيه الـ 2 بوابة AND في مستويين؛ يلزم 4 x 2 = 8 بوابات AND.
-- يُجمع خرج كل مستوى من بوابات AND مع حاصل الضرب؛ يلزم 2 - 1 = 1 جامع بعرض 4 بت (جامع كامل واحد).</translation>
+- تدخل بتات المضروب الـ 4 مع كل بت من بتات المضروب فيه الـ 2 بوابة AND في مستويين؛ يلزم ‪4 x 2 = 8‬ بوابات AND.
+- يُجمع خرج كل مستوى من بوابات AND مع حاصل الضرب؛ يلزم ‪2 - 1 = 1‬ جامع بعرض 4 بت (جامع كامل واحد).</translation>
         </message>
         <message>
             <source>4x2-bits multiplier</source>
@@ -109,8 +109,8 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
 - The output in each level of AND gates is added with the product; need of 3 - 1 = 2 4-bit-adder (2 FA).</source>
             <translation>دائرة ضرب ثنائية، 4 بت في 3 بت.
 ===============================
-- تدخل بتات المضروب الـ 4 مع كل بت من بتات المضروب فيه الـ 3 بوابة AND في 3 مستويات؛ يلزم 4 x 3 = 12 بوابة AND.
-- يُجمع خرج كل مستوى من بوابات AND مع حاصل الضرب؛ يلزم 3 - 1 = 2 جامع بعرض 4 بت (جامعان كاملان).</translation>
+- تدخل بتات المضروب الـ 4 مع كل بت من بتات المضروب فيه الـ 3 بوابة AND في 3 مستويات؛ يلزم ‪4 x 3 = 12‬ بوابة AND.
+- يُجمع خرج كل مستوى من بوابات AND مع حاصل الضرب؛ يلزم ‪3 - 1 = 2‬ جامع بعرض 4 بت (جامعان كاملان).</translation>
         </message>
         <message>
             <source>4x3-bits multiplier</source>
@@ -139,8 +139,8 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
 - The output in each level of AND gates is added with the product; need of 2 - 1 = 1 2-bit-adder (2 half-adders).</source>
             <translation>دائرة ضرب ثنائية، 2 بت في 2 بت.
 ===============================
-- تدخل بتات المضروب الـ 2 مع كل بت من بتات المضروب فيه الـ 2 بوابة AND في مستويين؛ يلزم 2 x 2 = 4 بوابات AND.
-- يُجمع خرج كل مستوى من بوابات AND مع حاصل الضرب؛ يلزم 2 - 1 = 1 جامع بعرض 2 بت (نصفا جامع).</translation>
+- تدخل بتات المضروب الـ 2 مع كل بت من بتات المضروب فيه الـ 2 بوابة AND في مستويين؛ يلزم ‪2 x 2 = 4‬ بوابات AND.
+- يُجمع خرج كل مستوى من بوابات AND مع حاصل الضرب؛ يلزم ‪2 - 1 = 1‬ جامع بعرض 2 بت (نصفا جامع).</translation>
         </message>
         <message>
             <source>Electronics simulation.</source>

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <QVariant>
 #include <QtMath>
 
@@ -103,6 +104,23 @@ QList<TextRoom> textRooms(QWidget *widget) {
     return rooms;
 }
 
+// Whether a memo's lines, unwrapped, stand within its height at font, drawn with the
+// faces that really draw them: a line in Arabic stands taller than one in Latin letters.
+bool linesFitHeight(const QPlainTextEdit *memo, const QFont &font) {
+    qreal height = 0;
+    for (const QString &text : memo->toPlainText().split(QLatin1Char('\n'))) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLeadingIncluded(true);
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        height += line.height();
+    }
+    const qreal margins = 2 * (memo->frameWidth() + memo->document()->documentMargin());
+    return height <= memo->height() - margins;
+}
+
 bool roomsFit(const QList<TextRoom> &rooms, const QFont &font) {
     const QFontMetrics metrics(font);
     return std::ranges::all_of(rooms, [&](const TextRoom &room) {
@@ -117,7 +135,10 @@ void fitText(QWidget *widget) {
     if (rooms.isEmpty())
         return;
     QFont font = widget->font();
-    const auto fits = [&] { return roomsFit(rooms, font); };
+    const auto *memo = qobject_cast<const QPlainTextEdit *>(widget);
+    const auto fits = [&] {
+        return roomsFit(rooms, font) && (!memo || linesFitHeight(memo, font));
+    };
     constexpr int smallest = 11;
     bool changed = false;
     while (font.pixelSize() > smallest && !fits()) {
@@ -135,7 +156,9 @@ bool textFits(QWidget *widget) {
         const QRect box(label->mapTo(label->window(), QPoint()), label->size());
         return label->sizeHint().width() <= label->width() && label->window()->rect().contains(box);
     }
-    return roomsFit(textRooms(widget), widget->font());
+    const auto *memo = qobject_cast<const QPlainTextEdit *>(widget);
+    return roomsFit(textRooms(widget), widget->font()) &&
+           (!memo || linesFitHeight(memo, widget->font()));
 }
 
 void applyStoredLayout(QWidget *window) {
