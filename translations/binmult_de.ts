@@ -171,7 +171,7 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
         </message>
         <message>
             <source>Click the switches to give voltage to the inputs.</source>
-            <translation>Klicken Sie auf die Schalter, um die Eingänge unter Spannung zu setzen.</translation>
+            <translation>Schalter anklicken, um Spannung anzulegen.</translation>
         </message>
         <message>
             <source>2 by 2 bit multiplication:</source>
@@ -218,7 +218,7 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
         </message>
         <message>
             <source>Click the switches to give voltage to the inputs.</source>
-            <translation>Klicken Sie auf die Schalter, um die Eingänge unter Spannung zu setzen.</translation>
+            <translation>Schalter anklicken, um Spannung anzulegen.</translation>
         </message>
         <message>
             <source>4 by 2 bit multiplication:</source>
@@ -265,7 +265,7 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
         </message>
         <message>
             <source>Click the switches to give voltage to the inputs.</source>
-            <translation>Klicken Sie auf die Schalter, um die Eingänge unter Spannung zu setzen.</translation>
+            <translation>Schalter anklicken, um Spannung anzulegen.</translation>
         </message>
         <message>
             <source>Multiplication.</source>

@@ -171,7 +171,7 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
         </message>
         <message>
             <source>Click the switches to give voltage to the inputs.</source>
-            <translation>Cliquez sur les interrupteurs pour mettre les entrées sous tension.</translation>
+            <translation>Cliquez un interrupteur pour alimenter son entrée.</translation>
         </message>
         <message>
             <source>2 by 2 bit multiplication:</source>
@@ -218,7 +218,7 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
         </message>
         <message>
             <source>Click the switches to give voltage to the inputs.</source>
-            <translation>Cliquez sur les interrupteurs pour mettre les entrées sous tension.</translation>
+            <translation>Cliquez un interrupteur pour alimenter son entrée.</translation>
         </message>
         <message>
             <source>4 by 2 bit multiplication:</source>
@@ -265,7 +265,7 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
         </message>
         <message>
             <source>Click the switches to give voltage to the inputs.</source>
-            <translation>Cliquez sur les interrupteurs pour mettre les entrées sous tension.</translation>
+            <translation>Cliquez un interrupteur pour alimenter son entrée.</translation>
         </message>
         <message>
             <source>Multiplication.</source>

@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +86,22 @@ QList<std::pair<QString, QString>> visibleTexts(QWidget *window) {
                     }
     }
     return texts;
+}
+
+// The controls a label's drawn text runs into: any other control beside it that does not
+// hold it (as the schematic's frame holds everything drawn on it).
+QStringList overlaps(const QLabel *label) {
+    const QFontMetrics metrics(label->font());
+    const QSize text(metrics.horizontalAdvance(label->text()), metrics.height());
+    const QRect drawn =
+        QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->geometry());
+    QStringList hit;
+    for (const QWidget *other :
+         label->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (other != label && other->isVisible() && drawn.intersects(other->geometry()) &&
+            !other->geometry().contains(label->geometry()))
+            hit << other->objectName();
+    return hit;
 }
 
 QList<QWidget *> allWindows() {
@@ -238,19 +255,33 @@ private slots:
 
     // Under each language: the windows are translated, and every text fits its control at
     // the designed geometry, judged as the layout fits it.
-    void everyTranslatedTextFits_data() { languages_data(); }
+    void everyTranslatedTextFits_data() {
+        languages_data();
+        QTest::newRow("en") << QStringLiteral("en");
+    }
     void everyTranslatedTextFits() {
         QFETCH(QString, language);
-        open([&] { QCOMPARE(installTranslations({language}), QLocale(language).name()); });
-        QVERIFY(fBinMult->windowTitle() != QLatin1String("Binary multipliers"));
-        QVERIFY(fBinMult22->btClose->text() != QLatin1String("Close"));
+        const bool english = language == QLatin1String("en");
+        open([&] {
+            QCOMPARE(installTranslations({language}),
+                     english ? QString() : QLocale(language).name());
+        });
+        QCOMPARE(fBinMult->windowTitle() == QLatin1String("Binary multipliers"), english);
+        QCOMPARE(fBinMult22->btClose->text() == QLatin1String("Close"), english);
         QStringList wrong;
         for (QWidget *window : allWindows()) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
-            for (QWidget *child : window->findChildren<QWidget *>())
-                if (child->isVisible() && !textFits(child))
+            for (QWidget *child : window->findChildren<QWidget *>()) {
+                if (!child->isVisible())
+                    continue;
+                if (!textFits(child))
                     wrong << window->objectName() + QLatin1Char('.') + child->objectName();
+                if (auto *label = qobject_cast<QLabel *>(child); label && !label->text().isEmpty())
+                    if (const QStringList hit = overlaps(label); !hit.isEmpty())
+                        wrong << QStringLiteral("%1 runs into %2")
+                                     .arg(label->objectName(), hit.join(QLatin1Char(' ')));
+            }
             if (auto *main = qobject_cast<QMainWindow *>(window))
                 QCOMPARE(main->centralWidget()->size(), QSize(1183, 573));
             window->hide();
