@@ -445,6 +445,11 @@ private slots:
         // The first memo's cream background, where the layout puts it.
         const QPoint inMemo = fBinMult->Memo1->geometry().bottomRight() - QPoint(20, 5);
         QCOMPARE(QColor(picture.pixel(inMemo * 2)), QColor(255, 251, 240));
+        // Its key works from the buttons, where the focus is.
+        QVERIFY(activate(fBinMult));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(fBinMult->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->image().size(), picture.size());
         fBinMult->hide();
     }
 };
