@@ -46,7 +46,8 @@ int greyRun(const QImage &image, int y, int fromX, int toX) {
 }
 
 // Where a picture shows the state: the middle of every LED and of every switch bar, in
-// window coordinates, with the half-width of a patch that stays inside the part.
+// window coordinates, with the half-width of a patch that stays inside the part (a bar
+// is too thin for more than its middle pixel once the picture is scaled).
 struct Probe {
     QPoint centre;
     int radius;
@@ -57,7 +58,7 @@ QList<Probe> probes(const CircuitWindow *window) {
     for (const ShapeWidget *led : window->Leds)
         points.append({led->geometry().center(), 4});
     for (const TSwitch &part : window->Switches)
-        points.append({part.Bar->geometry().center(), 1});
+        points.append({part.Bar->geometry().center(), 0});
     return points;
 }
 
