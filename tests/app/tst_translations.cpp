@@ -247,6 +247,11 @@ private slots:
                 wrong << QStringLiteral("placeholders: \"%1\"").arg(source);
             if (source.count(QLatin1Char('\n')) != translation.count(QLatin1Char('\n')))
                 wrong << QStringLiteral("lines: \"%1\"").arg(source);
+            // A memo's title is underlined with "=" as long as the title.
+            const QStringList lines = translation.split(QLatin1Char('\n'));
+            if (source.section(QLatin1Char('\n'), 1, 1).startsWith(QLatin1String("===")) &&
+                (lines.size() < 2 || lines[1] != QString(lines[0].size(), QLatin1Char('='))))
+                wrong << QStringLiteral("underline: \"%1\"").arg(lines.value(0));
         }
         QCOMPARE(wrong.join(QLatin1String("\n")), QString());
         // Nothing in the committed file that the sources no longer have.
