@@ -171,7 +171,7 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
         </message>
         <message>
             <source>Click the switches to give voltage to the inputs.</source>
-            <translation>Pulse un interruptor para dar tensión a su entrada.</translation>
+            <translation>Pulse un interruptor para alimentar su entrada.</translation>
         </message>
         <message>
             <source>2 by 2 bit multiplication:</source>
@@ -218,7 +218,7 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
         </message>
         <message>
             <source>Click the switches to give voltage to the inputs.</source>
-            <translation>Pulse un interruptor para dar tensión a su entrada.</translation>
+            <translation>Pulse un interruptor para alimentar su entrada.</translation>
         </message>
         <message>
             <source>4 by 2 bit multiplication:</source>
@@ -265,7 +265,7 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
         </message>
         <message>
             <source>Click the switches to give voltage to the inputs.</source>
-            <translation>Pulse un interruptor para dar tensión a su entrada.</translation>
+            <translation>Pulse un interruptor para alimentar su entrada.</translation>
         </message>
         <message>
             <source>Multiplication.</source>

@@ -171,7 +171,7 @@ Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K p
         </message>
         <message>
             <source>Click the switches to give voltage to the inputs.</source>
-            <translation>Clique nas chaves para aplicar tensão às entradas.</translation>
+            <translation>Clique nas chaves para energizar as entradas.</translation>
         </message>
         <message>
             <source>2 by 2 bit multiplication:</source>
@@ -218,7 +218,7 @@ Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K p
         </message>
         <message>
             <source>Click the switches to give voltage to the inputs.</source>
-            <translation>Clique nas chaves para aplicar tensão às entradas.</translation>
+            <translation>Clique nas chaves para energizar as entradas.</translation>
         </message>
         <message>
             <source>4 by 2 bit multiplication:</source>
@@ -265,7 +265,7 @@ Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K p
         </message>
         <message>
             <source>Click the switches to give voltage to the inputs.</source>
-            <translation>Clique nas chaves para aplicar tensão às entradas.</translation>
+            <translation>Clique nas chaves para energizar as entradas.</translation>
         </message>
         <message>
             <source>Multiplication.</source>

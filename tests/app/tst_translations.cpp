@@ -94,7 +94,8 @@ QStringList overlaps(const QLabel *label) {
     const QFontMetrics metrics(label->font());
     const QSize text(metrics.horizontalAdvance(label->text()), metrics.height());
     const QRect drawn =
-        QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->geometry());
+        QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->geometry())
+            .adjusted(-4, 0, 4, 0); // a few pixels clear, so the text does not touch a wire
     QStringList hit;
     for (const QWidget *other :
          label->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
@@ -282,7 +283,10 @@ private slots:
                     continue;
                 if (!textFits(child))
                     wrong << window->objectName() + QLatin1Char('.') + child->objectName();
-                if (auto *label = qobject_cast<QLabel *>(child); label && !label->text().isEmpty())
+                // The supply's labels end their wires by design.
+                static const QStringList supply = {QStringLiteral("+Vs"), QStringLiteral("0V")};
+                if (auto *label = qobject_cast<QLabel *>(child);
+                    label && !label->text().isEmpty() && !supply.contains(label->text()))
                     if (const QStringList hit = overlaps(label); !hit.isEmpty())
                         wrong << QStringLiteral("%1 runs into %2")
                                      .arg(label->objectName(), hit.join(QLatin1Char(' ')));
