@@ -11,7 +11,8 @@ mkdir -p "$out"
 xsession_start
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
-"$build/binmult" &
+# The README shows the designed English texts, whatever the desktop's language.
+LANGUAGE=en "$build/binmult" &
 app=$!
 main=$(xsession_wait_window "Binary multipliers")
 sleep 0.3
