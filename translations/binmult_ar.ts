@@ -1,346 +1,346 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
-    <context>
-        <name>CircuitWindow</name>
-        <message>
-            <source>Switch %1: click it, or type %2 then %3</source>
-            <translation>المفتاح %1: انقر عليه، أو اكتب %2 ثم %3</translation>
-        </message>
-        <message>
-            <source>Switch %1, %2</source>
-            <translation>المفتاح %1، %2</translation>
-        </message>
-        <message>
-            <source>closed</source>
-            <translation>مغلق</translation>
-        </message>
-        <message>
-            <source>open</source>
-            <translation>مفتوح</translation>
-        </message>
-        <message>
-            <source>LED %1, %2</source>
-            <translation>مصباح LED %1، %2</translation>
-        </message>
-        <message>
-            <source>lit</source>
-            <translation>مضاء</translation>
-        </message>
-        <message>
-            <source>dark</source>
-            <translation>مطفأ</translation>
-        </message>
-        <message>
-            <source>%1 = %2, weight %3</source>
-            <translation>%1 = %2، الوزن %3</translation>
-        </message>
-        <message>
-            <source>Half adder: %1 + %2 = sum %3, carry %4</source>
-            <translation>نصف جامع: %1 + %2 = المجموع %3، الحمل %4</translation>
-        </message>
-        <message>
-            <source>4-bit adder
+<context>
+    <name>CircuitWindow</name>
+    <message>
+        <source>Switch %1: click it, or type %2 then %3</source>
+        <translation>المفتاح %1: انقر عليه، أو اكتب %2 ثم %3</translation>
+    </message>
+    <message>
+        <source>Switch %1, %2</source>
+        <translation>المفتاح %1، %2</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>مغلق</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>مفتوح</translation>
+    </message>
+    <message>
+        <source>LED %1, %2</source>
+        <translation>مصباح LED %1، %2</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>مضاء</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>مطفأ</translation>
+    </message>
+    <message>
+        <source>%1 = %2, weight %3</source>
+        <translation>%1 = %2، الوزن %3</translation>
+    </message>
+    <message>
+        <source>Half adder: %1 + %2 = sum %3, carry %4</source>
+        <translation>نصف جامع: %1 + %2 = المجموع %3، الحمل %4</translation>
+    </message>
+    <message>
+        <source>4-bit adder
 X = %1
 Y = %2
 sum = %3, carry %4</source>
-            <translation>جامع 4 بت
+        <translation>جامع 4 بت
 X = %1
 Y = %2
 المجموع = %3، الحمل %4</translation>
-        </message>
-        <message>
-            <source>%1 bit %2, %3</source>
-            <translation>%1 البت %2، %3</translation>
-        </message>
-        <message>
-            <source>%1 hexadecimal %2</source>
-            <translation>%1 ست عشري %2</translation>
-        </message>
-        <message>
-            <source>%1 %2</source>
-            <translation>%1 %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfBinMult</name>
-        <message>
-            <source>Binary multipliers</source>
-            <translation>دوائر الضرب الثنائية</translation>
-        </message>
-        <message>
-            <source>Logic gates application: Binary multipliers.</source>
-            <translation>تطبيق البوابات المنطقية: دوائر الضرب الثنائية.</translation>
-        </message>
-        <message>
-            <source>Construction of combinational binary multipliers.
+    </message>
+    <message>
+        <source>%1 bit %2, %3</source>
+        <translation>%1 البت %2، %3</translation>
+    </message>
+    <message>
+        <source>%1 hexadecimal %2</source>
+        <translation>%1 ست عشري %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult</name>
+    <message>
+        <source>Binary multipliers</source>
+        <translation>دوائر الضرب الثنائية</translation>
+    </message>
+    <message>
+        <source>Logic gates application: Binary multipliers.</source>
+        <translation>تطبيق البوابات المنطقية: دوائر الضرب الثنائية.</translation>
+    </message>
+    <message>
+        <source>Construction of combinational binary multipliers.
 =================================================
 - A bit of the multiplier is ANDed with each bit of the multiplicand in as many levels as there are bits in the multiplier.
 - The binary output in each level of AND gates is added with the product.
 For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J−1 K-bit adders to produce a product of J+K bits.</source>
-            <translation>بناء دوائر الضرب الثنائية التوافقية.
+        <translation>بناء دوائر الضرب الثنائية التوافقية.
 ====================================
 - يدخل كل بت من المضروب فيه مع كل بت من المضروب بوابة AND، في مستويات بعدد بتات المضروب فيه.
 - يُجمع الخرج الثنائي لكل مستوى من بوابات AND مع حاصل الضرب.
 لـ J بت في المضروب فيه و K بت في المضروب، تحتاج إلى J×K بوابة AND و J−1 جامعًا بعرض K بت لإنتاج حاصل ضرب من J+K بت.</translation>
-        </message>
-        <message>
-            <source>2x2-bits multiplier</source>
-            <translation>دائرة ضرب 2x2 بت</translation>
-        </message>
-        <message>
-            <source>4-bit by 2-bit binary multiplier.
+    </message>
+    <message>
+        <source>2x2-bits multiplier</source>
+        <translation>دائرة ضرب 2x2 بت</translation>
+    </message>
+    <message>
+        <source>4-bit by 2-bit binary multiplier.
 =================================
 - The 4 bits of the multiplicand are ANDed with each of the 2 bits of the multiplier at 2 levels; need of 4 x 2 = 8 AND gates.
 - The output in each level of AND gates is added with the product; need of 2 - 1 = 1 4-bit-adder (1 FA).</source>
-            <translation>دائرة ضرب ثنائية، 4 بت في 2 بت.
+        <translation>دائرة ضرب ثنائية، 4 بت في 2 بت.
 ===============================
 - تدخل بتات المضروب الـ 4 مع كل بت من بتات المضروب فيه الـ 2 بوابة AND في مستويين؛ يلزم ‪4 x 2 = 8‬ بوابات AND.
 - يُجمع خرج كل مستوى من بوابات AND مع حاصل الضرب؛ يلزم ‪2 - 1 = 1‬ جامع بعرض 4 بت (جامع كامل واحد).</translation>
-        </message>
-        <message>
-            <source>4x2-bits multiplier</source>
-            <translation>دائرة ضرب 4x2 بت</translation>
-        </message>
-        <message>
-            <source>4-bit by 3-bit binary multiplier.
+    </message>
+    <message>
+        <source>4x2-bits multiplier</source>
+        <translation>دائرة ضرب 4x2 بت</translation>
+    </message>
+    <message>
+        <source>4-bit by 3-bit binary multiplier.
 =================================
 - The 4 bits of the multiplicand are ANDed with each of the 3 bits of the multiplier at 3 levels; need of 4 x 3 = 12 AND gates.
 - The output in each level of AND gates is added with the product; need of 3 - 1 = 2 4-bit-adder (2 FA).</source>
-            <translation>دائرة ضرب ثنائية، 4 بت في 3 بت.
+        <translation>دائرة ضرب ثنائية، 4 بت في 3 بت.
 ===============================
 - تدخل بتات المضروب الـ 4 مع كل بت من بتات المضروب فيه الـ 3 بوابة AND في 3 مستويات؛ يلزم ‪4 x 3 = 12‬ بوابة AND.
 - يُجمع خرج كل مستوى من بوابات AND مع حاصل الضرب؛ يلزم ‪3 - 1 = 2‬ جامع بعرض 4 بت (جامعان كاملان).</translation>
-        </message>
-        <message>
-            <source>4x3-bits multiplier</source>
-            <translation>دائرة ضرب 4x3 بت</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>ملف</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>مساعدة</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>خروج</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>حول</translation>
-        </message>
-        <message>
-            <source>2-bit by 2-bit binary multiplier.
+    </message>
+    <message>
+        <source>4x3-bits multiplier</source>
+        <translation>دائرة ضرب 4x3 بت</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>2-bit by 2-bit binary multiplier.
 =================================
 - The 2 bits of the multiplicand are ANDed with each of the 2 bits of the multiplier at 2 levels; need of 2 x 2 = 4 AND gates.
 - The output in each level of AND gates is added with the product; need of 2 - 1 = 1 2-bit-adder (2 half-adders).</source>
-            <translation>دائرة ضرب ثنائية، 2 بت في 2 بت.
+        <translation>دائرة ضرب ثنائية، 2 بت في 2 بت.
 ===============================
 - تدخل بتات المضروب الـ 2 مع كل بت من بتات المضروب فيه الـ 2 بوابة AND في مستويين؛ يلزم ‪2 x 2 = 4‬ بوابات AND.
 - يُجمع خرج كل مستوى من بوابات AND مع حاصل الضرب؛ يلزم ‪2 - 1 = 1‬ جامع بعرض 2 بت (نصفا جامع).</translation>
-        </message>
-        <message>
-            <source>Electronics simulation.</source>
-            <translation>محاكاة إلكترونية.</translation>
-        </message>
-        <message>
-            <source>Using logic gates to make binary multiplier circuits.</source>
-            <translation>بناء دوائر ضرب ثنائية باستخدام البوابات المنطقية.</translation>
-        </message>
-        <message>
-            <source>Version 1.0 — written for the electronics classroom.</source>
-            <translation>الإصدار 1.0 — كُتب لحصة الإلكترونيات.</translation>
-        </message>
-        <message>
-            <source>About "Pelmora"</source>
-            <translation>حول «Pelmora»</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfBinMult22</name>
-        <message>
-            <source>Binary multipliers</source>
-            <translation>دوائر الضرب الثنائية</translation>
-        </message>
-        <message>
-            <source>2-bit by 2-bit binary multiplier.</source>
-            <translation>دائرة ضرب ثنائية، 2 بت في 2 بت.</translation>
-        </message>
-        <message>
-            <source>Click the switches to give voltage to the inputs.</source>
-            <translation>انقر على المفاتيح لتطبيق الجهد على المداخل.</translation>
-        </message>
-        <message>
-            <source>2 by 2 bit multiplication:</source>
-            <translation>ضرب 2 بت في 2 بت:</translation>
-        </message>
-        <message>
-            <source> Hex </source>
-            <translation>ست عشري</translation>
-        </message>
-        <message>
-            <source> Dec </source>
-            <translation> عشري</translation>
-        </message>
-        <message>
-            <source>Number 1</source>
-            <translation>العدد 1</translation>
-        </message>
-        <message>
-            <source>Number 2</source>
-            <translation>العدد 2</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>الناتج</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>إغلاق</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfBinMult42</name>
-        <message>
-            <source>Binary multipliers</source>
-            <translation>دوائر الضرب الثنائية</translation>
-        </message>
-        <message>
-            <source>4-bit by 2-bit binary multiplier.</source>
-            <translation>دائرة ضرب ثنائية، 4 بت في 2 بت.</translation>
-        </message>
-        <message>
-            <source>4-bit FA</source>
-            <translation>جامع 4 بت</translation>
-        </message>
-        <message>
-            <source>Click the switches to give voltage to the inputs.</source>
-            <translation>انقر على المفاتيح لتطبيق الجهد على المداخل.</translation>
-        </message>
-        <message>
-            <source>4 by 2 bit multiplication:</source>
-            <translation>ضرب 4 بت في 2 بت:</translation>
-        </message>
-        <message>
-            <source> Hex </source>
-            <translation>ست عشري</translation>
-        </message>
-        <message>
-            <source> Dec </source>
-            <translation> عشري</translation>
-        </message>
-        <message>
-            <source>Number 1</source>
-            <translation>العدد 1</translation>
-        </message>
-        <message>
-            <source>Number 2</source>
-            <translation>العدد 2</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>الناتج</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>إغلاق</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfBinMult43</name>
-        <message>
-            <source>Binary multiplication</source>
-            <translation>الضرب الثنائي</translation>
-        </message>
-        <message>
-            <source>4-bit by 3-bit binary multiplier.</source>
-            <translation>دائرة ضرب ثنائية، 4 بت في 3 بت.</translation>
-        </message>
-        <message>
-            <source>4-bit FA</source>
-            <translation>جامع 4 بت</translation>
-        </message>
-        <message>
-            <source>Click the switches to give voltage to the inputs.</source>
-            <translation>انقر على المفاتيح لتطبيق الجهد على المداخل.</translation>
-        </message>
-        <message>
-            <source>Multiplication.</source>
-            <translation>الضرب.</translation>
-        </message>
-        <message>
-            <source>Multiplier:</source>
-            <translation>المضروب فيه:</translation>
-        </message>
-        <message>
-            <source>Multiplicand:</source>
-            <translation>المضروب:</translation>
-        </message>
-        <message>
-            <source>Result:</source>
-            <translation>الناتج:</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>إغلاق</translation>
-        </message>
-        <message>
-            <source>Multiplier</source>
-            <translation>المضروب فيه</translation>
-        </message>
-        <message>
-            <source>Multiplicand</source>
-            <translation>المضروب</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>الناتج</translation>
-        </message>
-        <message>
-            <source>binary</source>
-            <translation>ثنائي</translation>
-        </message>
-        <message>
-            <source>hexadecimal</source>
-            <translation>ست عشري</translation>
-        </message>
-    </context>
-    <context>
-        <name>WindowPicture</name>
-        <message>
-            <source>Copy picture</source>
-            <translation>نسخ الصورة</translation>
-        </message>
-        <message>
-            <source>Save picture…</source>
-            <translation>حفظ الصورة…</translation>
-        </message>
-        <message>
-            <source>Print…</source>
-            <translation>طباعة…</translation>
-        </message>
-        <message>
-            <source>PNG image (*.png)</source>
-            <translation>صورة PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>SVG drawing (*.svg)</source>
-            <translation>رسم SVG (*.svg)</translation>
-        </message>
-        <message>
-            <source>PDF document (*.pdf)</source>
-            <translation>مستند PDF (*.pdf)</translation>
-        </message>
-        <message>
-            <source>Save picture</source>
-            <translation>حفظ الصورة</translation>
-        </message>
-        <message>
-            <source>The picture could not be saved as %1.</source>
-            <translation>تعذّر حفظ الصورة باسم %1.</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Electronics simulation.</source>
+        <translation>محاكاة إلكترونية.</translation>
+    </message>
+    <message>
+        <source>Using logic gates to make binary multiplier circuits.</source>
+        <translation>بناء دوائر ضرب ثنائية باستخدام البوابات المنطقية.</translation>
+    </message>
+    <message>
+        <source>Version 1.0 — written for the electronics classroom.</source>
+        <translation>الإصدار 1.0 — كُتب لحصة الإلكترونيات.</translation>
+    </message>
+    <message>
+        <source>About &quot;Pelmora&quot;</source>
+        <translation>حول «Pelmora»</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult22</name>
+    <message>
+        <source>Binary multipliers</source>
+        <translation>دوائر الضرب الثنائية</translation>
+    </message>
+    <message>
+        <source>2-bit by 2-bit binary multiplier.</source>
+        <translation>دائرة ضرب ثنائية، 2 بت في 2 بت.</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <translation>انقر على المفاتيح لتطبيق الجهد على المداخل.</translation>
+    </message>
+    <message>
+        <source>2 by 2 bit multiplication:</source>
+        <translation>ضرب 2 بت في 2 بت:</translation>
+    </message>
+    <message>
+        <source> Hex </source>
+        <translation>ست عشري</translation>
+    </message>
+    <message>
+        <source> Dec </source>
+        <translation> عشري</translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>العدد 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>العدد 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>الناتج</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult42</name>
+    <message>
+        <source>Binary multipliers</source>
+        <translation>دوائر الضرب الثنائية</translation>
+    </message>
+    <message>
+        <source>4-bit by 2-bit binary multiplier.</source>
+        <translation>دائرة ضرب ثنائية، 4 بت في 2 بت.</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>جامع 4 بت</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <translation>انقر على المفاتيح لتطبيق الجهد على المداخل.</translation>
+    </message>
+    <message>
+        <source>4 by 2 bit multiplication:</source>
+        <translation>ضرب 4 بت في 2 بت:</translation>
+    </message>
+    <message>
+        <source> Hex </source>
+        <translation>ست عشري</translation>
+    </message>
+    <message>
+        <source> Dec </source>
+        <translation> عشري</translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>العدد 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>العدد 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>الناتج</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult43</name>
+    <message>
+        <source>Binary multiplication</source>
+        <translation>الضرب الثنائي</translation>
+    </message>
+    <message>
+        <source>4-bit by 3-bit binary multiplier.</source>
+        <translation>دائرة ضرب ثنائية، 4 بت في 3 بت.</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>جامع 4 بت</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <translation>انقر على المفاتيح لتطبيق الجهد على المداخل.</translation>
+    </message>
+    <message>
+        <source>Multiplication.</source>
+        <translation>الضرب.</translation>
+    </message>
+    <message>
+        <source>Multiplier:</source>
+        <translation>المضروب فيه:</translation>
+    </message>
+    <message>
+        <source>Multiplicand:</source>
+        <translation>المضروب:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>الناتج:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>المضروب فيه</translation>
+    </message>
+    <message>
+        <source>Multiplicand</source>
+        <translation>المضروب</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>الناتج</translation>
+    </message>
+    <message>
+        <source>binary</source>
+        <translation>ثنائي</translation>
+    </message>
+    <message>
+        <source>hexadecimal</source>
+        <translation>ست عشري</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <source>Copy picture</source>
+        <translation>نسخ الصورة</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>حفظ الصورة…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>طباعة…</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>صورة PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>رسم SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>مستند PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>حفظ الصورة</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>تعذّر حفظ الصورة باسم %1.</translation>
+    </message>
+</context>
 </TS>

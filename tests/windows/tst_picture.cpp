@@ -185,6 +185,15 @@ QList<const ShapeWidget *> wires(const QWidget *window) {
     return bars;
 }
 
+// The LEDs lit, by object name.
+QSet<QString> litLeds(const CircuitWindow *window) {
+    QSet<QString> names;
+    for (const ShapeWidget *led : window->Leds)
+        if (led->brushStyle() == Qt::SolidPattern)
+            names.insert(led->objectName());
+    return names;
+}
+
 // Runs a step once the modal dialog of type Dialog is up, from inside its event loop.
 template <typename Dialog> void whenDialogOpens(std::function<void(Dialog *)> step) {
     auto *timer = new QTimer;
