@@ -8,28 +8,12 @@
         <translation>المفتاح %1: انقر عليه، أو اكتب %2 ثم %3</translation>
     </message>
     <message>
-        <source>Switch %1, %2</source>
-        <translation>المفتاح %1، %2</translation>
-    </message>
-    <message>
         <source>closed</source>
         <translation>مغلق</translation>
     </message>
     <message>
         <source>open</source>
         <translation>مفتوح</translation>
-    </message>
-    <message>
-        <source>LED %1, %2</source>
-        <translation>مصباح LED %1، %2</translation>
-    </message>
-    <message>
-        <source>lit</source>
-        <translation>مضاء</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>مطفأ</translation>
     </message>
     <message>
         <source>%1 = %2, weight %3</source>
@@ -50,16 +34,52 @@ Y = %2
 المجموع = %3، الحمل %4</translation>
     </message>
     <message>
-        <source>%1 bit %2, %3</source>
-        <translation>%1 البت %2، %3</translation>
+        <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
+        <translation>اكتب اسم المفتاح لتبديله، مثلًا A ثم 1. يقرأ N الأعداد، ويعرض F1 كل المفاتيح.</translation>
     </message>
     <message>
-        <source>%1 hexadecimal %2</source>
-        <translation>%1 ست عشري %2</translation>
+        <source>Read the numbers</source>
+        <translation>قراءة الأعداد</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>Keyboard help</source>
+        <translation>مساعدة لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>العدد 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>العدد 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>الناتج</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2. Product %3, binary %4</source>
+        <translation>%1 %2. حاصل الضرب %3، بالثنائي %4</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2: %3</source>
+        <translation>A%1 و B%2: %3</translation>
+    </message>
+    <message>
+        <source>Bit %1</source>
+        <translation>البت %1</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>ست عشري</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>عشري</translation>
     </message>
 </context>
 <context>
@@ -157,6 +177,26 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
     <message>
         <source>About &quot;Pelmora&quot;</source>
         <translation>حول «Pelmora»</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>مساعدة لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Space opens the circuit window of the focused button.</source>
+        <translation>يفتح مفتاح المسافة نافذة الدائرة للزر المحدد.</translation>
+    </message>
+    <message>
+        <source>With a screen reader on, Tab goes on from the buttons into the explanations; Up and Down read them line by line.</source>
+        <translation>مع قارئ الشاشة، ينتقل Tab من الأزرار إلى الشروح؛ ويقرؤها السهمان لأعلى ولأسفل سطرًا سطرًا.</translation>
+    </message>
+    <message>
+        <source>F10 opens the menus.</source>
+        <translation>يفتح F10 القوائم.</translation>
+    </message>
+    <message>
+        <source>Binary multipliers closed</source>
+        <translation>جارٍ إغلاق دوائر الضرب الثنائية</translation>
     </message>
 </context>
 <context>
@@ -341,6 +381,40 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
     <message>
         <source>The picture could not be saved as %1.</source>
         <translation>تعذّر حفظ الصورة باسم %1.</translation>
+    </message>
+</context>
+<context>
+    <name>access</name>
+    <message>
+        <source>LED %1, lit</source>
+        <translation>مصباح LED %1، مضاء</translation>
+    </message>
+    <message>
+        <source>LED %1, dark</source>
+        <translation>مصباح LED %1، مطفأ</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>المفتاح %1</translation>
+    </message>
+</context>
+<context>
+    <name>screenreader</name>
+    <message>
+        <source>Type a switch&apos;s name to toggle it, the letter and then the digit: %1.</source>
+        <translation>اكتب اسم المفتاح لتبديله، الحرف ثم الرقم: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Tab moves to the next control, Space presses the focused button.</source>
+        <translation>ينتقل Tab إلى العنصر التالي، ويضغط مفتاح المسافة الزر المحدد.</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>مساعدة لوحة المفاتيح</translation>
     </message>
 </context>
 </TS>

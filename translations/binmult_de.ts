@@ -8,28 +8,12 @@
         <translation>Schalter %1: anklicken oder %2 und dann %3 tippen</translation>
     </message>
     <message>
-        <source>Switch %1, %2</source>
-        <translation>Schalter %1, %2</translation>
-    </message>
-    <message>
         <source>closed</source>
         <translation>geschlossen</translation>
     </message>
     <message>
         <source>open</source>
         <translation>offen</translation>
-    </message>
-    <message>
-        <source>LED %1, %2</source>
-        <translation>LED %1, %2</translation>
-    </message>
-    <message>
-        <source>lit</source>
-        <translation>leuchtet</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>dunkel</translation>
     </message>
     <message>
         <source>%1 = %2, weight %3</source>
@@ -50,16 +34,52 @@ Y = %2
 Summe = %3, Übertrag %4</translation>
     </message>
     <message>
-        <source>%1 bit %2, %3</source>
-        <translation>%1 Bit %2, %3</translation>
+        <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
+        <translation>Tippen Sie den Namen eines Schalters, um ihn umzuschalten, zum Beispiel A und dann 1. N liest die Zahlen vor, F1 listet alle Tasten auf.</translation>
     </message>
     <message>
-        <source>%1 hexadecimal %2</source>
-        <translation>%1 hexadezimal %2</translation>
+        <source>Read the numbers</source>
+        <translation>Zahlen vorlesen</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>Keyboard help</source>
+        <translation>Tastaturhilfe</translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Zahl 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Zahl 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2. Product %3, binary %4</source>
+        <translation>%1 %2. Produkt %3, binär %4</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2: %3</source>
+        <translation>A%1 und B%2: %3</translation>
+    </message>
+    <message>
+        <source>Bit %1</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadezimal</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dezimal</translation>
     </message>
 </context>
 <context>
@@ -157,6 +177,26 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
     <message>
         <source>About &quot;Pelmora&quot;</source>
         <translation>Über „Pelmora“</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Tastaturhilfe</translation>
+    </message>
+    <message>
+        <source>Space opens the circuit window of the focused button.</source>
+        <translation>Die Leertaste öffnet das Schaltungsfenster der ausgewählten Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>With a screen reader on, Tab goes on from the buttons into the explanations; Up and Down read them line by line.</source>
+        <translation>Mit einem Bildschirmleser geht Tab von den Schaltflächen weiter in die Erklärungen; Auf und Ab lesen sie Zeile für Zeile.</translation>
+    </message>
+    <message>
+        <source>F10 opens the menus.</source>
+        <translation>F10 öffnet die Menüs.</translation>
+    </message>
+    <message>
+        <source>Binary multipliers closed</source>
+        <translation>Binäre Multiplizierer wird beendet</translation>
     </message>
 </context>
 <context>
@@ -341,6 +381,40 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
     <message>
         <source>The picture could not be saved as %1.</source>
         <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>access</name>
+    <message>
+        <source>LED %1, lit</source>
+        <translation>LED %1, leuchtet</translation>
+    </message>
+    <message>
+        <source>LED %1, dark</source>
+        <translation>LED %1, dunkel</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>Schalter %1</translation>
+    </message>
+</context>
+<context>
+    <name>screenreader</name>
+    <message>
+        <source>Type a switch&apos;s name to toggle it, the letter and then the digit: %1.</source>
+        <translation>Tippen Sie den Namen eines Schalters, um ihn umzuschalten, erst den Buchstaben, dann die Ziffer: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Tab moves to the next control, Space presses the focused button.</source>
+        <translation>Tab springt zum nächsten Element, die Leertaste drückt die ausgewählte Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Tastaturhilfe</translation>
     </message>
 </context>
 </TS>

@@ -8,28 +8,12 @@
         <translation>Interruptor %1: haga clic en él, o escriba %2 y luego %3</translation>
     </message>
     <message>
-        <source>Switch %1, %2</source>
-        <translation>Interruptor %1, %2</translation>
-    </message>
-    <message>
         <source>closed</source>
         <translation>cerrado</translation>
     </message>
     <message>
         <source>open</source>
         <translation>abierto</translation>
-    </message>
-    <message>
-        <source>LED %1, %2</source>
-        <translation>LED %1, %2</translation>
-    </message>
-    <message>
-        <source>lit</source>
-        <translation>encendido</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>apagado</translation>
     </message>
     <message>
         <source>%1 = %2, weight %3</source>
@@ -50,16 +34,52 @@ Y = %2
 suma = %3, acarreo %4</translation>
     </message>
     <message>
-        <source>%1 bit %2, %3</source>
-        <translation>%1 bit %2, %3</translation>
+        <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
+        <translation>Escriba el nombre de un interruptor para cambiarlo, por ejemplo A y luego 1. N lee los números, F1 muestra todas las teclas.</translation>
     </message>
     <message>
-        <source>%1 hexadecimal %2</source>
-        <translation>%1 hexadecimal %2</translation>
+        <source>Read the numbers</source>
+        <translation>Leer los números</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>Keyboard help</source>
+        <translation>Ayuda del teclado</translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Número 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2. Product %3, binary %4</source>
+        <translation>%1 %2. Producto %3, en binario %4</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2: %3</source>
+        <translation>A%1 y B%2: %3</translation>
+    </message>
+    <message>
+        <source>Bit %1</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
     </message>
 </context>
 <context>
@@ -157,6 +177,26 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
     <message>
         <source>About &quot;Pelmora&quot;</source>
         <translation>Acerca de «Pelmora»</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Ayuda del teclado</translation>
+    </message>
+    <message>
+        <source>Space opens the circuit window of the focused button.</source>
+        <translation>Espacio abre la ventana del circuito del botón seleccionado.</translation>
+    </message>
+    <message>
+        <source>With a screen reader on, Tab goes on from the buttons into the explanations; Up and Down read them line by line.</source>
+        <translation>Con un lector de pantalla, Tab pasa de los botones a las explicaciones; Arriba y Abajo las leen línea por línea.</translation>
+    </message>
+    <message>
+        <source>F10 opens the menus.</source>
+        <translation>F10 abre los menús.</translation>
+    </message>
+    <message>
+        <source>Binary multipliers closed</source>
+        <translation>Cerrando Multiplicadores binarios</translation>
     </message>
 </context>
 <context>
@@ -341,6 +381,40 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
     <message>
         <source>The picture could not be saved as %1.</source>
         <translation>No se pudo guardar la imagen como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>access</name>
+    <message>
+        <source>LED %1, lit</source>
+        <translation>LED %1, encendido</translation>
+    </message>
+    <message>
+        <source>LED %1, dark</source>
+        <translation>LED %1, apagado</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>Interruptor %1</translation>
+    </message>
+</context>
+<context>
+    <name>screenreader</name>
+    <message>
+        <source>Type a switch&apos;s name to toggle it, the letter and then the digit: %1.</source>
+        <translation>Escriba el nombre de un interruptor para cambiarlo, la letra y luego el dígito: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Tab moves to the next control, Space presses the focused button.</source>
+        <translation>Tab pasa al siguiente control, Espacio pulsa el botón seleccionado.</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Ayuda del teclado</translation>
     </message>
 </context>
 </TS>

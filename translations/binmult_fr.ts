@@ -8,28 +8,12 @@
         <translation>Interrupteur %1 : cliquez dessus, ou tapez %2 puis %3</translation>
     </message>
     <message>
-        <source>Switch %1, %2</source>
-        <translation>Interrupteur %1, %2</translation>
-    </message>
-    <message>
         <source>closed</source>
         <translation>fermé</translation>
     </message>
     <message>
         <source>open</source>
         <translation>ouvert</translation>
-    </message>
-    <message>
-        <source>LED %1, %2</source>
-        <translation>LED %1, %2</translation>
-    </message>
-    <message>
-        <source>lit</source>
-        <translation>allumée</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>éteinte</translation>
     </message>
     <message>
         <source>%1 = %2, weight %3</source>
@@ -50,16 +34,52 @@ Y = %2
 somme = %3, retenue %4</translation>
     </message>
     <message>
-        <source>%1 bit %2, %3</source>
-        <translation>%1 bit %2, %3</translation>
+        <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
+        <translation>Tapez le nom d’un interrupteur pour le basculer, par exemple A puis 1. N lit les nombres, F1 liste toutes les touches.</translation>
     </message>
     <message>
-        <source>%1 hexadecimal %2</source>
-        <translation>%1 hexadécimal %2</translation>
+        <source>Read the numbers</source>
+        <translation>Lire les nombres</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>Keyboard help</source>
+        <translation>Aide clavier</translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Nombre 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Nombre 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 %2. Product %3, binary %4</source>
+        <translation>%1 %2. Produit %3, en binaire %4</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2: %3</source>
+        <translation>A%1 et B%2 : %3</translation>
+    </message>
+    <message>
+        <source>Bit %1</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadécimal</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Décimal</translation>
     </message>
 </context>
 <context>
@@ -157,6 +177,26 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
     <message>
         <source>About &quot;Pelmora&quot;</source>
         <translation>À propos de « Pelmora »</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Aide clavier</translation>
+    </message>
+    <message>
+        <source>Space opens the circuit window of the focused button.</source>
+        <translation>Espace ouvre la fenêtre du circuit du bouton sélectionné.</translation>
+    </message>
+    <message>
+        <source>With a screen reader on, Tab goes on from the buttons into the explanations; Up and Down read them line by line.</source>
+        <translation>Avec un lecteur d’écran, Tab passe des boutons aux explications ; Haut et Bas les lisent ligne par ligne.</translation>
+    </message>
+    <message>
+        <source>F10 opens the menus.</source>
+        <translation>F10 ouvre les menus.</translation>
+    </message>
+    <message>
+        <source>Binary multipliers closed</source>
+        <translation>Fermeture de Multiplieurs binaires</translation>
     </message>
 </context>
 <context>
@@ -341,6 +381,40 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
     <message>
         <source>The picture could not be saved as %1.</source>
         <translation>Impossible d’enregistrer l’image sous %1.</translation>
+    </message>
+</context>
+<context>
+    <name>access</name>
+    <message>
+        <source>LED %1, lit</source>
+        <translation>LED %1, allumée</translation>
+    </message>
+    <message>
+        <source>LED %1, dark</source>
+        <translation>LED %1, éteinte</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>Interrupteur %1</translation>
+    </message>
+</context>
+<context>
+    <name>screenreader</name>
+    <message>
+        <source>Type a switch&apos;s name to toggle it, the letter and then the digit: %1.</source>
+        <translation>Tapez le nom d’un interrupteur pour le basculer, la lettre puis le chiffre : %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Tab moves to the next control, Space presses the focused button.</source>
+        <translation>Tab passe à l’élément suivant, Espace appuie sur le bouton sélectionné.</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Aide clavier</translation>
     </message>
 </context>
 </TS>

@@ -8,28 +8,12 @@
         <translation>Chave %1: clique nela, ou digite %2 e depois %3</translation>
     </message>
     <message>
-        <source>Switch %1, %2</source>
-        <translation>Chave %1, %2</translation>
-    </message>
-    <message>
         <source>closed</source>
         <translation>fechada</translation>
     </message>
     <message>
         <source>open</source>
         <translation>aberta</translation>
-    </message>
-    <message>
-        <source>LED %1, %2</source>
-        <translation>LED %1, %2</translation>
-    </message>
-    <message>
-        <source>lit</source>
-        <translation>aceso</translation>
-    </message>
-    <message>
-        <source>dark</source>
-        <translation>apagado</translation>
     </message>
     <message>
         <source>%1 = %2, weight %3</source>
@@ -50,16 +34,52 @@ Y = %2
 soma = %3, vai-um %4</translation>
     </message>
     <message>
-        <source>%1 bit %2, %3</source>
-        <translation>%1 bit %2, %3</translation>
+        <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
+        <translation>Digite o nome de uma chave para alterná-la, por exemplo A e depois 1. N lê os números, F1 lista todas as teclas.</translation>
     </message>
     <message>
-        <source>%1 hexadecimal %2</source>
-        <translation>%1 hexadecimal %2</translation>
+        <source>Read the numbers</source>
+        <translation>Ler os números</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <source>Keyboard help</source>
+        <translation>Ajuda do teclado</translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Número 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2. Product %3, binary %4</source>
+        <translation>%1 %2. Produto %3, em binário %4</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2: %3</source>
+        <translation>A%1 e B%2: %3</translation>
+    </message>
+    <message>
+        <source>Bit %1</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
     </message>
 </context>
 <context>
@@ -157,6 +177,26 @@ Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K p
     <message>
         <source>About &quot;Pelmora&quot;</source>
         <translation>Sobre “Pelmora”</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Ajuda do teclado</translation>
+    </message>
+    <message>
+        <source>Space opens the circuit window of the focused button.</source>
+        <translation>Espaço abre a janela do circuito do botão em foco.</translation>
+    </message>
+    <message>
+        <source>With a screen reader on, Tab goes on from the buttons into the explanations; Up and Down read them line by line.</source>
+        <translation>Com um leitor de tela, Tab passa dos botões para as explicações; as setas para cima e para baixo as leem linha por linha.</translation>
+    </message>
+    <message>
+        <source>F10 opens the menus.</source>
+        <translation>F10 abre os menus.</translation>
+    </message>
+    <message>
+        <source>Binary multipliers closed</source>
+        <translation>Fechando Multiplicadores binários</translation>
     </message>
 </context>
 <context>
@@ -341,6 +381,40 @@ Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K p
     <message>
         <source>The picture could not be saved as %1.</source>
         <translation>Não foi possível salvar a imagem como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>access</name>
+    <message>
+        <source>LED %1, lit</source>
+        <translation>LED %1, aceso</translation>
+    </message>
+    <message>
+        <source>LED %1, dark</source>
+        <translation>LED %1, apagado</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>Chave %1</translation>
+    </message>
+</context>
+<context>
+    <name>screenreader</name>
+    <message>
+        <source>Type a switch&apos;s name to toggle it, the letter and then the digit: %1.</source>
+        <translation>Digite o nome de uma chave para alterná-la, a letra e depois o dígito: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Tab moves to the next control, Space presses the focused button.</source>
+        <translation>Tab vai para o próximo controle, Espaço pressiona o botão em foco.</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Ajuda do teclado</translation>
     </message>
 </context>
 </TS>
