@@ -109,15 +109,16 @@ QList<QWidget *> allWindows() {
     return {fBinMult, fBinMult22, fBinMult42, fBinMult43};
 }
 
-// Shows the About box, hands it to look, and closes it again.
-void withAboutBox(const std::function<void(QMessageBox *)> &look) {
+// Opens a message box by open, hands it to look, and closes it again.
+void withMessageBox(const std::function<void()> &open,
+                    const std::function<void(QMessageBox *)> &look) {
     QTimer::singleShot(0, [look] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         look(box);
         box->accept();
     });
-    fBinMult->mHelpAboutClick();
+    open();
 }
 
 // Every text turned into a longer accented form, "Close" into "[Çļöšê~~]": an English
@@ -349,7 +350,17 @@ private slots:
             for (QAction *item : menu->menu()->actions())
                 check({{QStringLiteral("menu item"), item->text()}});
         }
-        withAboutBox([&](QMessageBox *box) { check(visibleTexts(box)); });
+        const auto lookInside = [&](QMessageBox *box) { check(visibleTexts(box)); };
+        withMessageBox([] { fBinMult->mHelpAboutClick(); }, lookInside);
+        // The keyboard help of every window, on F1.
+        int helps = 0;
+        for (QWidget *window : allWindows())
+            for (QAction *action : window->actions())
+                if (action->shortcut() == QKeySequence(QKeySequence::HelpContents)) {
+                    withMessageBox([action] { action->trigger(); }, lookInside);
+                    ++helps;
+                }
+        QCOMPARE(helps, 4);
         QCOMPARE(wrong.join(QLatin1String("\n")), QString());
         QVERIFY(fBinMult->windowTitle().startsWith(QLatin1Char('[')));
     }
