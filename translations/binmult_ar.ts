@@ -83,6 +83,93 @@ Y = %2
     </message>
 </context>
 <context>
+    <name>SignalView</name>
+    <message>
+        <source>Show signal levels</source>
+        <translation>إظهار مستويات الإشارات</translation>
+    </message>
+    <message>
+        <source>Replay the last change</source>
+        <translation>إعادة عرض آخر تغيير</translation>
+    </message>
+    <message>
+        <source>Stop the replay</source>
+        <translation>إيقاف الإعادة</translation>
+    </message>
+    <message>
+        <source>%1 settles after at most %2 gate delays</source>
+        <translation>يستقر %1 بعد %2 من تأخيرات البوابات على الأكثر</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays in the last change</source>
+        <translation>استقر بعد %1 من تأخيرات البوابات في آخر تغيير</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>تأخير البوابة %1 من %2</translation>
+    </message>
+    <message>
+        <source>the adder</source>
+        <translation>الجامع</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>الجامع الأول</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>الجامع الثاني</translation>
+    </message>
+    <message>
+        <source>+Vs, the supply = %1</source>
+        <translation>+Vs، التغذية = %1</translation>
+    </message>
+    <message>
+        <source>0V, a constant 0 = %1</source>
+        <translation>0V، صفر ثابت = %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>نصف الجامع الأول</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>نصف الجامع الثاني</translation>
+    </message>
+    <message>
+        <source>%1%2 from its switch</source>
+        <translation>%1%2 من مفتاحه</translation>
+    </message>
+    <message>
+        <source>sum bit %1 of %2</source>
+        <translation>بت المجموع %1 من %2</translation>
+    </message>
+    <message>
+        <source>carry into %1</source>
+        <translation>الحمل إلى %1</translation>
+    </message>
+    <message>
+        <source>carry out of %1</source>
+        <translation>الحمل الخارج من %1</translation>
+    </message>
+    <message>
+        <source>sum of %1</source>
+        <translation>مجموع %1</translation>
+    </message>
+    <message>
+        <source>carry of %1</source>
+        <translation>حمل %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
     <name>TfBinMult</name>
     <message>
         <source>Binary multipliers</source>

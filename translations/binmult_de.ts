@@ -83,6 +83,93 @@ Summe = %3, Übertrag %4</translation>
     </message>
 </context>
 <context>
+    <name>SignalView</name>
+    <message>
+        <source>Show signal levels</source>
+        <translation>Signalpegel anzeigen</translation>
+    </message>
+    <message>
+        <source>Replay the last change</source>
+        <translation>Letzte Änderung wiederholen</translation>
+    </message>
+    <message>
+        <source>Stop the replay</source>
+        <translation>Wiederholung anhalten</translation>
+    </message>
+    <message>
+        <source>%1 settles after at most %2 gate delays</source>
+        <translation>%1 steht nach höchstens %2 Gatterlaufzeiten fest</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays in the last change</source>
+        <translation>nach %1 Gatterlaufzeiten stabil bei der letzten Änderung</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>Gatterlaufzeit %1 von %2</translation>
+    </message>
+    <message>
+        <source>the adder</source>
+        <translation>der Addierer</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>der erste Addierer</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>der zweite Addierer</translation>
+    </message>
+    <message>
+        <source>+Vs, the supply = %1</source>
+        <translation>+Vs, die Versorgung = %1</translation>
+    </message>
+    <message>
+        <source>0V, a constant 0 = %1</source>
+        <translation>0V, eine feste 0 = %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>der erste Halbaddierer</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>der zweite Halbaddierer</translation>
+    </message>
+    <message>
+        <source>%1%2 from its switch</source>
+        <translation>%1%2 von seinem Schalter</translation>
+    </message>
+    <message>
+        <source>sum bit %1 of %2</source>
+        <translation>Summenbit %1 von %2</translation>
+    </message>
+    <message>
+        <source>carry into %1</source>
+        <translation>Übertrag in %1</translation>
+    </message>
+    <message>
+        <source>carry out of %1</source>
+        <translation>Übertrag aus %1</translation>
+    </message>
+    <message>
+        <source>sum of %1</source>
+        <translation>Summe von %1</translation>
+    </message>
+    <message>
+        <source>carry of %1</source>
+        <translation>Übertrag von %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
     <name>TfBinMult</name>
     <message>
         <source>Binary multipliers</source>

@@ -83,6 +83,93 @@ suma = %3, acarreo %4</translation>
     </message>
 </context>
 <context>
+    <name>SignalView</name>
+    <message>
+        <source>Show signal levels</source>
+        <translation>Mostrar los niveles de señal</translation>
+    </message>
+    <message>
+        <source>Replay the last change</source>
+        <translation>Repetir el último cambio</translation>
+    </message>
+    <message>
+        <source>Stop the replay</source>
+        <translation>Detener la repetición</translation>
+    </message>
+    <message>
+        <source>%1 settles after at most %2 gate delays</source>
+        <translation>%1 se estabiliza tras a lo sumo %2 retardos de puerta</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays in the last change</source>
+        <translation>estable tras %1 retardos de puerta en el último cambio</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>retardo de puerta %1 de %2</translation>
+    </message>
+    <message>
+        <source>the adder</source>
+        <translation>el sumador</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>el primer sumador</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>el segundo sumador</translation>
+    </message>
+    <message>
+        <source>+Vs, the supply = %1</source>
+        <translation>+Vs, la alimentación = %1</translation>
+    </message>
+    <message>
+        <source>0V, a constant 0 = %1</source>
+        <translation>0V, un 0 constante = %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>el primer semisumador</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>el segundo semisumador</translation>
+    </message>
+    <message>
+        <source>%1%2 from its switch</source>
+        <translation>%1%2 desde su interruptor</translation>
+    </message>
+    <message>
+        <source>sum bit %1 of %2</source>
+        <translation>bit de suma %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry into %1</source>
+        <translation>acarreo hacia %1</translation>
+    </message>
+    <message>
+        <source>carry out of %1</source>
+        <translation>acarreo de salida de %1</translation>
+    </message>
+    <message>
+        <source>sum of %1</source>
+        <translation>suma de %1</translation>
+    </message>
+    <message>
+        <source>carry of %1</source>
+        <translation>acarreo de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
     <name>TfBinMult</name>
     <message>
         <source>Binary multipliers</source>

@@ -83,6 +83,93 @@ somme = %3, retenue %4</translation>
     </message>
 </context>
 <context>
+    <name>SignalView</name>
+    <message>
+        <source>Show signal levels</source>
+        <translation>Afficher les niveaux des signaux</translation>
+    </message>
+    <message>
+        <source>Replay the last change</source>
+        <translation>Rejouer le dernier changement</translation>
+    </message>
+    <message>
+        <source>Stop the replay</source>
+        <translation>Arrêter la relecture</translation>
+    </message>
+    <message>
+        <source>%1 settles after at most %2 gate delays</source>
+        <translation>%1 se stabilise après au plus %2 temps de propagation de porte</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays in the last change</source>
+        <translation>stabilisé après %1 temps de porte lors du dernier changement</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>temps de porte %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the adder</source>
+        <translation>l’additionneur</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>le premier additionneur</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>le second additionneur</translation>
+    </message>
+    <message>
+        <source>+Vs, the supply = %1</source>
+        <translation>+Vs, l’alimentation = %1</translation>
+    </message>
+    <message>
+        <source>0V, a constant 0 = %1</source>
+        <translation>0V, un 0 constant = %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>le premier demi-additionneur</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>le second demi-additionneur</translation>
+    </message>
+    <message>
+        <source>%1%2 from its switch</source>
+        <translation>%1%2 venant de son interrupteur</translation>
+    </message>
+    <message>
+        <source>sum bit %1 of %2</source>
+        <translation>bit de somme %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry into %1</source>
+        <translation>retenue vers %1</translation>
+    </message>
+    <message>
+        <source>carry out of %1</source>
+        <translation>retenue sortant de %1</translation>
+    </message>
+    <message>
+        <source>sum of %1</source>
+        <translation>somme de %1</translation>
+    </message>
+    <message>
+        <source>carry of %1</source>
+        <translation>retenue de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
     <name>TfBinMult</name>
     <message>
         <source>Binary multipliers</source>

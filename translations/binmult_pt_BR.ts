@@ -83,6 +83,93 @@ soma = %3, vai-um %4</translation>
     </message>
 </context>
 <context>
+    <name>SignalView</name>
+    <message>
+        <source>Show signal levels</source>
+        <translation>Mostrar os níveis de sinal</translation>
+    </message>
+    <message>
+        <source>Replay the last change</source>
+        <translation>Repetir a última mudança</translation>
+    </message>
+    <message>
+        <source>Stop the replay</source>
+        <translation>Parar a repetição</translation>
+    </message>
+    <message>
+        <source>%1 settles after at most %2 gate delays</source>
+        <translation>%1 se estabiliza após no máximo %2 atrasos de porta</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays in the last change</source>
+        <translation>estável após %1 atrasos de porta na última mudança</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>atraso de porta %1 de %2</translation>
+    </message>
+    <message>
+        <source>the adder</source>
+        <translation>o somador</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>o primeiro somador</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>o segundo somador</translation>
+    </message>
+    <message>
+        <source>+Vs, the supply = %1</source>
+        <translation>+Vs, a alimentação = %1</translation>
+    </message>
+    <message>
+        <source>0V, a constant 0 = %1</source>
+        <translation>0V, um 0 constante = %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>o primeiro meio-somador</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>o segundo meio-somador</translation>
+    </message>
+    <message>
+        <source>%1%2 from its switch</source>
+        <translation>%1%2 vindo de sua chave</translation>
+    </message>
+    <message>
+        <source>sum bit %1 of %2</source>
+        <translation>bit de soma %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry into %1</source>
+        <translation>vai-um para %1</translation>
+    </message>
+    <message>
+        <source>carry out of %1</source>
+        <translation>vai-um de saída de %1</translation>
+    </message>
+    <message>
+        <source>sum of %1</source>
+        <translation>soma de %1</translation>
+    </message>
+    <message>
+        <source>carry of %1</source>
+        <translation>vai-um de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
     <name>TfBinMult</name>
     <message>
         <source>Binary multipliers</source>

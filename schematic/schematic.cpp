@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
@@ -19,6 +20,7 @@ constexpr int Reach = 6;     // how far a wire may run into the element it conne
 struct Wire {
     QString name;
     QRect rect;
+    const ShapeWidget *shape;
     bool horizontal() const { return rect.height() == Thickness; }
     std::array<QRect, 2> ends() const {
         if (horizontal())
@@ -85,6 +87,7 @@ Schematic readSchematic(const QWidget *window) {
     Schematic result;
     QList<Wire> wires;
     QList<QRectF> dots;
+    QList<const ShapeWidget *> dotShapes;
     QList<Terminal> terminals;
     QList<const ShapeWidget *> circles;
 
@@ -98,7 +101,7 @@ Schematic readSchematic(const QWidget *window) {
         } else if (shape->shape() == ShapeWidget::Circle) {
             circles.append(shape);
         } else if (shape->width() == Thickness || shape->height() == Thickness) {
-            wires.append({name, shape->geometry()});
+            wires.append({name, shape->geometry(), shape});
         } else {
             result.problems << QStringLiteral("%1 is a %2x%3 bar, not a 3-pixel wire")
                                    .arg(name)
@@ -176,6 +179,7 @@ Schematic readSchematic(const QWidget *window) {
                                    .arg(r.width())
                                    .arg(r.height());
         dots.append(QRectF(r));
+        dotShapes.append(circle);
     }
     // Supply and ground labels, named by what they read: a stub points at them across a
     // small gap.
@@ -232,8 +236,13 @@ Schematic readSchematic(const QWidget *window) {
 
     QHash<int, Net> byRoot;
     QHash<int, QStringList> wiresByRoot;
-    for (int w = 0; w < wires.size(); ++w)
+    QHash<int, QList<const ShapeWidget *>> shapesByRoot;
+    for (int w = 0; w < wires.size(); ++w) {
         wiresByRoot[joined.find(w)].append(wires[w].name);
+        shapesByRoot[joined.find(w)].append(wires[w].shape);
+    }
+    for (int d = 0; d < dots.size(); ++d)
+        shapesByRoot[joined.find(firstDot + d)].append(dotShapes[d]);
     for (int t = 0; t < terminals.size(); ++t)
         byRoot[joined.find(firstTerminal + t)].insert(terminals[t].name);
     for (auto it = wiresByRoot.cbegin(); it != wiresByRoot.cend(); ++it)
@@ -241,9 +250,11 @@ Schematic readSchematic(const QWidget *window) {
             result.problems << QStringLiteral("wires %1 connect fewer than two terminals (%2)")
                                    .arg(it.value().join(QLatin1Char(',')),
                                         QStringList(byRoot.value(it.key()).values()).join(','));
-    for (const Net &net : std::as_const(byRoot))
-        if (net.size() > 1)
-            result.nets.append(net);
+    for (auto it = byRoot.cbegin(); it != byRoot.cend(); ++it)
+        if (it.value().size() > 1) {
+            result.nets.append(it.value());
+            result.shapes.append(shapesByRoot.value(it.key()));
+        }
     return result;
 }
 
