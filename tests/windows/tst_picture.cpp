@@ -12,6 +12,7 @@
 #include "binmult43.h"
 #include "circuittest.h"
 #include "picture.h"
+#include "signalview.h"
 #include "startup.h"
 
 #include <QAction>
@@ -440,6 +441,34 @@ private slots:
         WindowPicture::of(window)->printAction()->trigger();
         QCOMPARE(window->SwitchStates, switches);
         QCOMPARE(litLeds(window), lit);
+    }
+
+    // With the signal levels shown, the picture shows them too: every wire as on screen.
+    void pictureShowsTheSignalLevels_data() { windowsTable(); }
+    void pictureShowsTheSignalLevels() {
+        QFETCH(CircuitWindow *, window);
+        QFETCH(QStringList, closed);
+        QVERIFY(prepare(window, closed));
+        window->signalView()->setLevelsShown(true);
+        const QImage screen = window->grab().toImage();
+        const QString file = path(window->objectName() + QLatin1String("-levels.png"));
+        QVERIFY(WindowPicture::of(window)->save(file));
+        const QImage png(file);
+        int coloured = 0;
+        QStringList wrong;
+        for (const ShapeWidget *shape : window->findChildren<const ShapeWidget *>()) {
+            if (shape->shape() != ShapeWidget::Rectangle ||
+                (shape->width() != 3 && shape->height() != 3) || !shape->isVisible())
+                continue;
+            const QPoint centre = shape->mapTo(window, shape->rect().center());
+            const QColor shown(screen.pixel(centre));
+            coloured += shown != Qt::black;
+            if (QColor(png.pixel(centre * 2)) != shown)
+                wrong << shape->objectName();
+        }
+        window->signalView()->setLevelsShown(false);
+        QCOMPARE(wrong.join(QLatin1Char(' ')), QString());
+        QVERIFY(coloured > 0);
     }
 
     void unknownTypeIsRefused() {
