@@ -11,7 +11,7 @@ BINMULT_PACKAGES=(
     xvfb xauth x11-utils xdotool imagemagick openbox   # the real program under X
     valgrind                                    # the memcheck run
     python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon   # the AT-SPI smoke test
-    desktop-file-utils appstream dpkg-dev       # validating and building the package
+    desktop-file-utils appstream dpkg-dev file  # validating and building the package (file: CPack's shlibdeps)
 )
 
 binmult_setup() {
