@@ -5,6 +5,7 @@
 BINMULT_PACKAGES=(
     g++ make cmake pkgconf                     # compiler and build
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev   # Qt 6 Widgets, uic, moc, SVG
+    qt6-base-private-dev libxcb1-dev            # the tests' window-system events; X focus modes
     libx11-dev                                  # the start-up timer of tools/figures.sh
     libgtest-dev libbenchmark-dev               # tests and benchmarks
     fonts-dejavu-core fonts-inconsolata         # the fonts the layouts fall back to

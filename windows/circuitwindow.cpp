@@ -1,5 +1,6 @@
 #include "circuitwindow.h"
 
+#include "activation.h"
 #include "imagewidget.h"
 #include "multipliers.h"
 #include "shapewidget.h"
@@ -19,6 +20,7 @@ CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *
     // The window's commands are actions added to it, each with its key; they make up
     // its context menu, which is not shown while there are none.
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    watchApplicationReturns();
 }
 
 void CircuitWindow::finishCreation() {
@@ -88,9 +90,11 @@ bool CircuitWindow::event(QEvent *event) {
     if (event->type() == QEvent::Hide && windowHandle())
         QObject::disconnect(windowHandle(), SIGNAL(focusObjectChanged(QObject *)), qApp,
                             SLOT(_q_updateFocusObject(QObject *)));
-    // Showing counts as well: a window system that does not hand the window focus on
-    // showing (or still counts a hidden window as focused) must not skip the reset.
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+    // Showing resets, and so does returning to the window from another application. The
+    // program's own dialogs, menus and tooltips do not, nor does the window manager
+    // taking the keyboard while the window is dragged or its window menu is open.
+    if (event->type() == QEvent::Show ||
+        (event->type() == QEvent::WindowActivate && returningFromAnotherApplication()))
         FormActivate();
     return QDialog::event(event);
 }

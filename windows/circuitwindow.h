@@ -12,8 +12,8 @@
 class QLabel;
 class QTableWidget;
 
-// What the three multiplier windows share: the switch and LED lists, the reset on every
-// activation, and closing by the Close button or the close box (which only hides the
+// What the three multiplier windows share: the switch and LED lists, the reset on showing
+// and on returning from another application, and closing by the Close button or the close box (which only hides the
 // window, so the main window's modal call returns and the object lives on).
 class CircuitWindow : public QDialog {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace circuittest {
 
@@ -34,12 +35,12 @@ inline QWidget *anotherWindow() {
     return other;
 }
 
-// Activates another window, then this one again: a real return to it.
+// Leaves for another application, then activates this window again: a real return to it.
+// The window system hands the focus to a window that is not the program's.
 inline bool activateFromAnotherWindow(QWidget *window) {
-    QWidget *other = anotherWindow();
-    other->show();
-    other->activateWindow();
-    if (!QTest::qWaitFor([&] { return other->isActiveWindow(); }))
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    if (!QTest::qWaitFor(
+            [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }))
         return false;
     window->activateWindow();
     return QTest::qWaitFor([&] { return window->isActiveWindow(); });
