@@ -15,7 +15,8 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcActivation, "binmult.activation")
+// QT_LOGGING_RULES="binmult.activation.debug=true" traces what the window system reports.
+Q_LOGGING_CATEGORY(lcActivation, "binmult.activation", QtWarningMsg)
 
 class ReturnWatch : public QObject, public QAbstractNativeEventFilter {
 public:

@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The real program under X with a window manager, handled as in a classroom: sets 7 x 15
+# in the 4x3 window, drags the window by its title bar and opens and closes the window
+# manager's window menu, and checks from screenshots that the switches and LEDs stay as
+# they were; then activates another X client and comes back, which must reset them.
+#   tests/e2e/classroom.sh <path to binmult>
+set -euo pipefail
+trap 'echo "classroom.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
+binmult=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+layouts=$here/../../windows
+# shellcheck source=../../tools/xsession.sh
+. "$here/../../tools/xsession.sh"
+
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+export QT_QPA_PLATFORM=xcb
+export XSESSION_SETTLE=0.2
+timeout=${E2E_TIMEOUT:-10}
+work=$(mktemp -d)
+export XDG_CONFIG_HOME=$work/config
+failures=0
+app="" other=""
+
+finish() {
+    local status=$?
+    for pid in $app $other; do kill "$pid" 2>/dev/null || true; done
+    xsession_stop
+    if [ "$status" -ne 0 ] || [ "$failures" -gt 0 ]; then
+        mkdir -p "$(dirname "$binmult")/tests/e2e-failures"
+        cp "$work"/*.png "$(dirname "$binmult")/tests/e2e-failures/" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+geometry() { python3 "$here/uigeometry.py" "$@"; }
+
+# The LEDs and switch bars of the 4x3 window, from its layout.
+mapfile -t leds < <(geometry "$layouts/binmult43.ui" 'shLed[A-C][0-9]')
+mapfile -t bars < <(geometry "$layouts/binmult43.ui" 'shSwitch[AB][0-9]a')
+
+# One screenshot; prints "name:lit|dark" per LED and "name:down|up" per switch bar. An LED
+# is lit when a 6x6 patch at its centre holds no white (its hatching leaves white gaps);
+# a bar is down when the row 2 below its closed Top is black and the one at rest is not.
+look() {
+    import -window "$1" "$work/shot.ppm" 2>/dev/null || { echo "no-screenshot"; return; }
+    local crops=() names=()
+    for entry in "${leds[@]}"; do
+        read -r name x y w h <<<"$entry"
+        crops+=("(" mpr:shot -crop "6x6+$((x + w / 2 - 3))+$((y + h / 2 - 3))" -fx 'min(r,min(g,b))' -format '%[fx:maxima>0.97?1:0]\n' -write info:- ")")
+        names+=("${name#shLed}")
+    done
+    for entry in "${bars[@]}"; do
+        read -r name x y w h <<<"$entry"
+        for dy in 2 12; do
+            crops+=("(" mpr:shot -crop "1x1+$((x + 4))+$((y + dy))" -format '%[fx:maxima.r<0.2?1:0]\n' -write info:- ")")
+        done
+        names+=("${name:8:2}")
+    done
+    /usr/bin/convert "$work/shot.ppm" -write mpr:shot +delete "${crops[@]}" null: 2>/dev/null |
+        awk -v names="${names[*]}" -v nleds="${#leds[@]}" '
+            BEGIN { split(names, n, " ") }
+            { v[NR] = $1 }
+            END {
+                for (i = 1; i <= nleds; i++) printf "%s:%s ", n[i], (v[i] == 1 ? "dark" : "lit")
+                for (j = 0; nleds + 2 * j + 2 <= NR; j++) {
+                    rest = v[nleds + 2 * j + 1]; closed = v[nleds + 2 * j + 2]
+                    printf "%s:%s ", n[nleds + j + 1], (closed && !rest ? "down" : (rest && !closed ? "up" : "?"))
+                }
+                print ""
+            }'
+}
+
+# What the 4x3 window shows with A and B set, in look's words.
+expect() { # a b
+    local a=$1 b=$2 words=() name
+    declare -A v=([A]=$a [B]=$b [C]=$((a * b)))
+    for entry in "${leds[@]}"; do
+        name=${entry%% *}; name=${name#shLed}
+        if (((v[${name:0:1}] >> ${name:1}) & 1)); then words+=("$name:lit"); else words+=("$name:dark"); fi
+    done
+    for entry in "${bars[@]}"; do
+        name=${entry%% *}; name=${name:8:2}
+        if (((v[${name:0:1}] >> ${name:1}) & 1)); then words+=("$name:down"); else words+=("$name:up"); fi
+    done
+    echo "${words[*]} "
+}
+
+# Polls until the window shows a b, or fails naming what differs.
+check() { # label a b
+    local want seen deadline=$((SECONDS + timeout))
+    want=$(expect "$2" "$3")
+    while :; do
+        seen=$(look "$wid")
+        [ "$seen" = "$want" ] && { echo "$1: shows $2 x $3"; return 0; }
+        [ $SECONDS -ge $deadline ] && break
+        sleep 0.1
+    done
+    fail "$1: want $2 x $3 [$want], seen [$seen]"
+    cp "$work/shot.ppm" "$work/$1.png" 2>/dev/null || true
+    /usr/bin/convert "$work/shot.ppm" "$work/$1.png" 2>/dev/null || true
+}
+
+frame_extents() { # wid: left right top bottom
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed -E 's/.*= *//; s/,//g'
+}
+
+# Client's top-left corner on the screen.
+origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
+}
+
+xsession_start
+trap finish EXIT
+
+"$binmult" &
+app=$!
+main=$(xsession_wait_window "Binary multipliers")
+menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 573))
+read -r _ bx by bw bh < <(geometry "$layouts/binmult.ui" btBinMult43)
+sleep 1
+xsession_click "$main" $((bx + bw / 2)) $((by + bh / 2 + menu))
+wid=$(xsession_wait_window "Binary multiplication" "$main")
+xsession_wait_active "$wid"
+check opened 0 0
+
+# 7 x 15: every switch once.
+for entry in "${bars[@]}"; do
+    name=${entry%% *}
+    read -r _ x y w h < <(geometry "$layouts/binmult43.ui" "imSwitch${name:8:2}")
+    xdotool mousemove --window "$wid" $((x + w / 2)) $((y + h / 2)) click 1
+    sleep 0.1
+done
+xdotool mousemove 0 0
+check set 7 15
+
+# Dragging by the title bar, the way a mouse does it.
+read -r _ _ top _ < <(frame_extents "$wid")
+read -r x0 y0 < <(origin "$wid")
+title_x=$((x0 + 300)) title_y=$((y0 - top / 2))
+xdotool mousemove "$title_x" "$title_y" mousedown 1
+for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove $((title_x + 2 * step)) $((title_y + 2 * step))
+    sleep 0.05
+done
+sleep 0.6   # longer than Qt waits for the focus to come back after it left
+xdotool mouseup 1
+sleep 0.5
+read -r x1 y1 < <(origin "$wid")
+[ "$x1 $y1" != "$x0 $y0" ] || fail "the drag did not move the window (still at $x0 $y0)"
+xdotool mousemove 0 0
+check dragged 7 15
+
+# The window manager's window menu, opened on the title bar and closed with Escape.
+read -r x0 y0 < <(origin "$wid")
+xdotool mousemove $((x0 + 300)) $((y0 - top / 2)) click 3
+sleep 1
+xdotool key Escape
+sleep 0.5
+xdotool mousemove 0 0
+check window-menu 7 15
+
+# Another X client takes the focus, then the window again: a return from another program.
+xmessage -geometry +0+0 "another program" &
+other=$!
+other_wid=""
+for _ in $(seq 100); do
+    other_wid=$(xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null | head -1) && [ -n "$other_wid" ] && break
+    sleep 0.05
+done
+[ -n "$other_wid" ] || { fail "xmessage did not appear"; exit 1; }
+xdotool windowactivate "$other_wid"
+xsession_wait_active "$other_wid"
+sleep 0.5
+xdotool windowactivate "$wid"
+xsession_wait_active "$wid"
+check returned 0 0
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures failed checks"
+    exit 1
+fi
+echo "classroom: every check passed"
