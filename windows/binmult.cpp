@@ -4,6 +4,7 @@
 #include "binmult42.h"
 #include "binmult43.h"
 #include "storedlayout.h"
+#include "windowscale.h"
 
 #include <QMessageBox>
 
@@ -17,6 +18,7 @@ TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
                    Qt::WindowCloseButtonHint);
     setupUi(this);
     applyStoredLayout(this);
+    new WindowScale(this, WindowScale::FitOnly);
 }
 
 void TfBinMult::mFileExitClick() {

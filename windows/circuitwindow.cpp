@@ -4,6 +4,7 @@
 #include "imagewidget.h"
 #include "multipliers.h"
 #include "shapewidget.h"
+#include "windowscale.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@ CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *
     // its context menu, which is not shown while there are none.
     setContextMenuPolicy(Qt::ActionsContextMenu);
     watchApplicationReturns();
+    new WindowScale(this, WindowScale::Zoomable);
 }
 
 void CircuitWindow::finishCreation() {
