@@ -6,9 +6,28 @@
 #include "storedlayout.h"
 #include "windowscale.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 
 TfBinMult *fBinMult = nullptr;
+
+namespace {
+
+// Pressing and releasing Alt alone puts the menu bar in keyboard mode, as desktops have
+// it; QMenuBar does so only where the style asks for it, which Fusion does not.
+class AltKeyMenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
     fBinMult = this;
@@ -19,6 +38,15 @@ TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
     setupUi(this);
     applyStoredLayout(this);
     new WindowScale(this, WindowScale::FitOnly);
+    auto *menuStyle = new AltKeyMenuStyle;
+    menuStyle->setParent(mMenu);
+    mMenu->setStyle(menuStyle);
+    // F10 opens the first menu; the designed texts carry no mnemonics.
+    auto *openMenu = new QAction(tr("Open the File menu"), this);
+    openMenu->setShortcut(Qt::Key_F10);
+    connect(openMenu, &QAction::triggered, this,
+            [this] { mMenu->setActiveAction(mFile->menuAction()); });
+    addAction(openMenu);
 }
 
 void TfBinMult::mFileExitClick() {

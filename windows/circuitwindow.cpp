@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QWindow>
 
 CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *parent)
@@ -21,6 +22,9 @@ CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *
     // The window's commands are actions added to it, each with its key; they make up
     // its context menu, which is not shown while there are none.
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The schematic, the grid's bit columns and the edits read left to right in any
+    // language.
+    setLayoutDirection(Qt::LeftToRight);
     watchApplicationReturns();
     new WindowScale(this, WindowScale::Zoomable);
 }
@@ -48,8 +52,16 @@ QString bitOf(const QWidget *control, int prefix) {
 void CircuitWindow::bindSwitchKeys() {
     for (const TSwitch &part : std::as_const(Switches)) {
         const QString bit = bitOf(part.Image, 8);
-        const QKeySequence keys(QStringLiteral("%1, %2").arg(bit[0], bit[1]));
-        auto *shortcut = new QShortcut(keys, this);
+        // The letter typed with Shift or Caps Lock as well, and the digit with Shift
+        // where the keyboard needs it.
+        auto *shortcut = new QShortcut(this);
+        QList<QKeySequence> keys;
+        for (const char *letter : {"%1", "Shift+%1"})
+            for (const char *number : {"%2", "Shift+%2"})
+                keys.append(QKeySequence(QStringLiteral("%1, %2")
+                                             .arg(QLatin1String(letter), QLatin1String(number))
+                                             .arg(bit[0], bit[1])));
+        shortcut->setKeys(keys);
         ImageWidget *image = part.Image;
         connect(shortcut, &QShortcut::activated, image, &ImageWidget::clicked);
         image->setToolTip(tr("Switch %1: click it, or type %2 then %3").arg(bit, bit[0], bit[1]));
@@ -71,6 +83,17 @@ void CircuitWindow::describeState() {
                                 .arg(1 << bit.mid(1).toInt()));
     }
     describeSignals();
+    refreshToolTip();
+}
+
+// A tooltip showing while the state changes shows the new state.
+void CircuitWindow::refreshToolTip() {
+    if (!QToolTip::isVisible())
+        return;
+    QWidget *under = QApplication::widgetAt(QCursor::pos());
+    if (under && under->window() == this && !under->toolTip().isEmpty() &&
+        QToolTip::text() != under->toolTip())
+        QToolTip::showText(QCursor::pos(), under->toolTip(), under);
 }
 
 void CircuitWindow::FormActivate() {

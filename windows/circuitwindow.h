@@ -13,8 +13,8 @@ class QLabel;
 class QTableWidget;
 
 // What the three multiplier windows share: the switch and LED lists, the reset on showing
-// and on returning from another application, and closing by the Close button or the close box (which only hides the
-// window, so the main window's modal call returns and the object lives on).
+// and on returning from another application, and closing by the Close button or the close box
+// (which only hides the window, so the main window's modal call returns and the object lives on).
 class CircuitWindow : public QDialog {
     Q_OBJECT
 
@@ -47,6 +47,7 @@ protected:
 private:
     void bindSwitchKeys();
     void describeState();
+    void refreshToolTip();
 
     std::span<const TSwitchData> m_switchTable;
 };
