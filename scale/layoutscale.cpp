@@ -67,8 +67,9 @@ void scaleFont(QWidget *widget, double scale) {
     if (!designed.isValid())
         return;
     QFont font = widget->font();
+    // Rounded down: text drawn a little smaller than its box never clips.
     if (designed.typeId() == QMetaType::Int)
-        font.setPixelSize(std::max(1, scaled(designed.toInt(), scale)));
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(designed.toInt() * scale))));
     else
         font.setPointSizeF(std::max(1.0, designed.toDouble() * scale));
     widget->setFont(font);

@@ -42,4 +42,26 @@ shot binmult43 1087 $((537 + 15 + menu)) "Binary multiplication" 1441 758 113 55
 shot binmult42 1087 $((401 + 15 + menu)) "Binary multipliers" 1386 743 108 528 108 295 108 640 108 413 108 181 108 68   # all six: 3 x 15 = 45
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
+
+# The 4x3 window on a 1366x768 laptop screen, where it opens fitted: the whole screen,
+# with all seven switches closed at their scaled places.
+xsession_stop
+XSESSION_SCREEN=1366x768x24 xsession_start
+"$build/binmult" &
+app=$!
+main=$(xsession_wait_window "Binary multipliers")
+sleep 0.3
+menu=$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 573 ))
+xsession_click "$main" 1087 $((537 + 15 + menu))
+win=$(xsession_wait_window "Binary multiplication" "$main")
+sleep 0.3
+width=$(xwininfo -id "$win" | awk '/Width:/ {print $2}')
+for y in 558 367 177 651 462 273 79; do
+    xsession_click "$win" $((113 * width / 1495)) $((y * width / 1495))
+done
+xdotool mousemove 0 767
+sleep 0.3
+import -window root "$out/binmult43-1366x768.png"
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
 echo "screenshots in $out"

@@ -259,7 +259,7 @@ private slots:
         // Text scales with the drawing.
         const auto *close = w->findChild<QWidget *>(QStringLiteral("btClose"));
         QVERIFY(w->rect().contains(close->geometry()));
-        QCOMPARE(w->font().pixelSize(), std::max(1, qRound(17 * scale)));
+        QCOMPARE(w->font().pixelSize(), std::max(1, static_cast<int>(17 * scale)));
     }
 
     // Ctrl+plus, Ctrl+minus and Ctrl+0 step the zoom, which the next run starts with.
