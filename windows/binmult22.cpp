@@ -36,14 +36,7 @@ void TfBinMult22::FormCreate() {
                 {imSwitchB1, shSwitchB1a, shSwitchB1b}};
     Leds = {shLedA0, shLedA1, shLedB0, shLedB1, shLedC0, shLedC1, shLedC2, shLedC3};
     finishCreation();
-    captionBitLabel(laA0, 'A', 0);
-    captionBitLabel(laA1, 'A', 1);
-    captionBitLabel(laB0, 'B', 0);
-    captionBitLabel(laB1, 'B', 1);
-    captionBitLabel(laC0, 'C', 0);
-    captionBitLabel(laC1, 'C', 1);
-    captionBitLabel(laC2, 'C', 2);
-    captionBitLabel(laC3, 'C', 3);
+    CaptionBitLabels(this);
 }
 
 void TfBinMult22::describeSignals() {
@@ -81,10 +74,7 @@ void TfBinMult22::imSwitchB1Click() {
 void binmult22::ToggleSwitch(std::span<const TSwitchData> SwitchTable, TSwitches &Switches,
                              TStatus &SwitchStates, TLeds &Leds, TStatus &LedStates,
                              int SwitchIndex) {
-    const auto i = static_cast<qsizetype>(SwitchIndex);
-    SwitchStates[i] = !SwitchStates[i];
-    LedStates[i] = SwitchStates[i];
-    UpdateSwitches(SwitchTable, Switches, SwitchStates);
+    FlipSwitch(SwitchTable, Switches, SwitchStates, LedStates, SwitchIndex);
 
     bool C0, C1, C2, C3;
     Multiply2x2(LedStates[0], LedStates[1], LedStates[2], LedStates[3], C0, C1, C2, C3);
@@ -94,31 +84,9 @@ void binmult22::ToggleSwitch(std::span<const TSwitchData> SwitchTable, TSwitches
     LedStates[7] = C3;
     UpdateLeds(Leds, LedStates);
 
-    // The grid: columns 1 to 4 hold bits 3 down to 0, then hex and decimal.
+    // Rows A, B and C; the 2x2 window shows a single hexadecimal digit.
     QTableWidget *grid = fBinMult22->sgMult;
-    for (int column = 1; column <= 4; ++column)
-        for (int row = 1; row <= 3; ++row)
-            setGridCell(grid, column, row, QStringLiteral(" 0"));
-    int A = 0, B = 0, C = 0;
-    for (int k = 0, w = 1; k <= 3; ++k, w *= 2) {
-        const auto bit = static_cast<qsizetype>(k);
-        if (k <= 1) {
-            setGridCell(grid, 4 - k, 1, QLatin1Char(' ') + digit(LedStates[bit]));
-            setGridCell(grid, 4 - k, 2, QLatin1Char(' ') + digit(LedStates[2 + bit]));
-            A += BoolToInt[LedStates[bit]] * w;
-            B += BoolToInt[LedStates[2 + bit]] * w;
-        }
-        setGridCell(grid, 4 - k, 3, QLatin1Char(' ') + digit(LedStates[4 + bit]));
-        C += BoolToInt[LedStates[4 + bit]] * w;
-    }
-    const std::array<int, 3> values = {A, B, C};
-    for (int row = 1; row <= 3; ++row) {
-        const int value = values[static_cast<std::size_t>(row - 1)];
-        setGridCell(grid, 6, row, QStringLiteral("  ") + QString::number(value));
-        if (value < 10)
-            setGridCell(grid, 6, row, QLatin1Char(' ') + gridCell(grid, 6, row));
-        setGridCell(grid, 5, row,
-                    QStringLiteral("  ") +
-                        QLatin1Char(HexDigits[static_cast<std::size_t>(value % 16)]));
-    }
+    WriteGridRow(grid, 1, LedStates, 0, 2, 1);
+    WriteGridRow(grid, 2, LedStates, 2, 2, 1);
+    WriteGridRow(grid, 3, LedStates, 4, 4, 1);
 }

@@ -38,25 +38,13 @@ void TfBinMult42::FormCreate() {
     Leds = {shLedA0, shLedA1, shLedB0, shLedB1, shLedB2, shLedB3,
             shLedC0, shLedC1, shLedC2, shLedC3, shLedC4, shLedC5};
     finishCreation();
-    captionBitLabel(laA0, 'A', 0);
-    captionBitLabel(laA1, 'A', 1);
-    captionBitLabel(laB0, 'B', 0);
-    captionBitLabel(laB1, 'B', 1);
-    captionBitLabel(laB2, 'B', 2);
-    captionBitLabel(laB3, 'B', 3);
-    captionBitLabel(laC0, 'C', 0);
-    captionBitLabel(laC1, 'C', 1);
-    captionBitLabel(laC2, 'C', 2);
-    captionBitLabel(laC3, 'C', 3);
-    captionBitLabel(laC4, 'C', 4);
-    captionBitLabel(laC5, 'C', 5);
+    CaptionBitLabels(this);
 }
 
 void TfBinMult42::describeSignals() {
     TSignals4x2 inside{};
     TBooleans product;
-    Multiply4x2({LedStates[0], LedStates[1]},
-                {LedStates[2], LedStates[3], LedStates[4], LedStates[5]}, product, &inside);
+    Multiply4x2(OperandBits<2>(LedStates, 0), OperandBits<4>(LedStates, 2), product, &inside);
     // Gate columns: A0's from Image1 (B3) down to Image6 (B0), then A1's.
     const std::array<std::array<ImageWidget *, 4>, 2> gates = {
         {{Image6, Image5, Image4, Image1}, {Image8, Image7, Image3, Image2}}};
@@ -95,48 +83,18 @@ void TfBinMult42::imSwitchB3Click() {
 void binmult42::ToggleSwitch(std::span<const TSwitchData> SwitchTable, TSwitches &Switches,
                              TStatus &SwitchStates, TLeds &Leds, TStatus &LedStates,
                              int SwitchIndex) {
-    const auto i = static_cast<qsizetype>(SwitchIndex);
-    SwitchStates[i] = !SwitchStates[i];
-    LedStates[i] = SwitchStates[i];
-    UpdateSwitches(SwitchTable, Switches, SwitchStates);
+    FlipSwitch(SwitchTable, Switches, SwitchStates, LedStates, SwitchIndex);
 
     // The operands come from the LED states, which the circuit's input lines show.
-    const std::array<bool, 2> A = {LedStates[0], LedStates[1]};
-    const TFourBits B = {LedStates[2], LedStates[3], LedStates[4], LedStates[5]};
+    const std::array<bool, 2> A = OperandBits<2>(LedStates, 0);
+    const TFourBits B = OperandBits<4>(LedStates, 2);
     TBooleans C;
     Multiply4x2(A, B, C);
-    for (qsizetype k = 0; k < 6; ++k)
-        LedStates[6 + k] = C[static_cast<std::size_t>(k)];
+    StoreProduct(C, LedStates, 6);
     UpdateLeds(Leds, LedStates);
 
-    // The grid: columns 1 to 6 hold bits 5 down to 0, then hex and decimal.
     QTableWidget *grid = fBinMult42->sgMult;
-    for (int column = 1; column <= 6; ++column)
-        for (int row = 1; row <= 3; ++row)
-            setGridCell(grid, column, row, QStringLiteral(" 0"));
-    int a = 0, b = 0, c = 0;
-    for (int k = 0, weight = 1; k <= 5; ++k, weight *= 2) {
-        const auto bit = static_cast<qsizetype>(k);
-        if (k <= 1) {
-            setGridCell(grid, 6 - k, 1, QLatin1Char(' ') + digit(LedStates[bit]));
-            a += weight * BoolToInt[LedStates[bit]];
-        }
-        if (k <= 3) {
-            setGridCell(grid, 6 - k, 2, QLatin1Char(' ') + digit(LedStates[2 + bit]));
-            b += weight * BoolToInt[LedStates[2 + bit]];
-        }
-        setGridCell(grid, 6 - k, 3, QLatin1Char(' ') + digit(LedStates[6 + bit]));
-        c += weight * BoolToInt[LedStates[6 + bit]];
-    }
-    const std::array<int, 3> values = {a, b, c};
-    for (int row = 1; row <= 3; ++row) {
-        const int value = values[static_cast<std::size_t>(row - 1)];
-        setGridCell(grid, 8, row, QStringLiteral("  ") + QString::number(value));
-        if (value < 10)
-            setGridCell(grid, 8, row, QLatin1Char(' ') + gridCell(grid, 8, row));
-        setGridCell(grid, 7, row,
-                    QStringLiteral("  ") +
-                        QLatin1Char(HexDigits[static_cast<std::size_t>(value / 16)]) +
-                        QLatin1Char(HexDigits[static_cast<std::size_t>(value % 16)]));
-    }
+    WriteGridRow(grid, 1, LedStates, 0, 2, 2);
+    WriteGridRow(grid, 2, LedStates, 2, 4, 2);
+    WriteGridRow(grid, 3, LedStates, 6, 6, 2);
 }

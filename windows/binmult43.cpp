@@ -6,8 +6,6 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
-
 TfBinMult43 *fBinMult43 = nullptr;
 
 namespace binmult43 {
@@ -22,15 +20,6 @@ constexpr std::array<TSwitchData, 7> SwitchTable = {{
     {"SwitchB2", 258, 280, 260},
     {"SwitchB3", 64, 86, 66},
 }};
-
-namespace {
-
-// Puts the next, more significant digit in front of what the edit holds.
-void prependBit(QLineEdit *edit, bool bit) {
-    edit->setText(digit(bit) + edit->text());
-}
-
-} // namespace
 
 } // namespace binmult43
 
@@ -54,27 +43,13 @@ void TfBinMult43::FormCreate() {
     Edits = {{{edMultiplierBin, edMultiplierHex, edMultiplierDec},
               {edMultiplicandBin, edMultiplicandHex, edMultiplicandDec},
               {edResultBin, edResultHex, edResultDec}}};
-    captionBitLabel(laA0, 'A', 0);
-    captionBitLabel(laA1, 'A', 1);
-    captionBitLabel(laA2, 'A', 2);
-    captionBitLabel(laB0, 'B', 0);
-    captionBitLabel(laB1, 'B', 1);
-    captionBitLabel(laB2, 'B', 2);
-    captionBitLabel(laB3, 'B', 3);
-    captionBitLabel(laC0, 'C', 0);
-    captionBitLabel(laC1, 'C', 1);
-    captionBitLabel(laC2, 'C', 2);
-    captionBitLabel(laC3, 'C', 3);
-    captionBitLabel(laC4, 'C', 4);
-    captionBitLabel(laC5, 'C', 5);
-    captionBitLabel(laC6, 'C', 6);
+    CaptionBitLabels(this);
 }
 
 void TfBinMult43::describeSignals() {
     TSignals4x3 inside{};
     TBooleans product;
-    Multiply4x3({LedStates[0], LedStates[1], LedStates[2]},
-                {LedStates[3], LedStates[4], LedStates[5], LedStates[6]}, product, &inside);
+    Multiply4x3(OperandBits<3>(LedStates, 0), OperandBits<4>(LedStates, 3), product, &inside);
     // One gate column per multiplier bit, each listed from B0 up.
     const std::array<std::array<ImageWidget *, 4>, 3> gates = {
         {{Image6, Image5, Image4, Image1},
@@ -129,55 +104,17 @@ void TfBinMult43::imSwitchB3Click() {
 void binmult43::ToggleSwitch(std::span<const TSwitchData> SwitchTable, TSwitches &Switches,
                              TStatus &SwitchStates, TLeds &Leds, TStatus &LedStates, TEdits &Edits,
                              int SwitchIndex) {
-    const auto k = static_cast<qsizetype>(SwitchIndex);
-    SwitchStates[k] = !SwitchStates[k];
-    LedStates[k] = SwitchStates[k];
-    UpdateSwitches(SwitchTable, Switches, SwitchStates);
+    FlipSwitch(SwitchTable, Switches, SwitchStates, LedStates, SwitchIndex);
 
     // The operands come from the LEDs, which show what the circuit is fed.
-    std::array<bool, 3> A;
-    TFourBits B;
-    for (qsizetype i = 0; i < 3; ++i)
-        A[static_cast<std::size_t>(i)] = LedStates[i];
-    for (qsizetype i = 0; i < 4; ++i)
-        B[static_cast<std::size_t>(i)] = LedStates[3 + i];
+    const std::array<bool, 3> A = OperandBits<3>(LedStates, 0);
+    const TFourBits B = OperandBits<4>(LedStates, 3);
     TBooleans Product;
     Multiply4x3(A, B, Product);
-    for (qsizetype i = 0; i < 7; ++i)
-        LedStates[7 + i] = Product[static_cast<std::size_t>(i)];
+    StoreProduct(Product, LedStates, 7);
     UpdateLeds(Leds, LedStates);
 
-    for (const auto &row : Edits)
-        for (QLineEdit *edit : row)
-            edit->clear();
-    int a = 0, b = 0, c = 0;
-    for (int bit = 0, weight = 1; bit <= 6; ++bit, weight *= 2) {
-        const auto i = static_cast<qsizetype>(bit);
-        if (bit <= 2) {
-            prependBit(Edits[0][0], LedStates[i]);
-            a += weight * BoolToInt[LedStates[i]];
-        }
-        if (bit <= 3) {
-            prependBit(Edits[1][0], LedStates[3 + i]);
-            b += weight * BoolToInt[LedStates[3 + i]];
-        }
-        prependBit(Edits[2][0], LedStates[7 + i]);
-        c += weight * BoolToInt[LedStates[7 + i]];
-    }
-    // Every binary text gets eight digits, however many bits its operand has.
-    for (const auto &row : Edits) {
-        const qsizetype zeros = 8 - row[0]->text().size();
-        for (qsizetype n = 0; n < zeros; ++n)
-            row[0]->setText(QLatin1Char('0') + row[0]->text());
-    }
-    const std::array<int, 3> values = {a, b, c};
-    for (std::size_t r = 0; r < 3; ++r) {
-        const int v = values[r];
-        Edits[r][2]->setText(QStringLiteral("  ") + QString::number(v));
-        if (v < 10)
-            Edits[r][2]->setText(QLatin1Char(' ') + Edits[r][2]->text());
-        Edits[r][1]->setText(QStringLiteral("  ") +
-                             QLatin1Char(HexDigits[static_cast<std::size_t>(v / 16)]) +
-                             QLatin1Char(HexDigits[static_cast<std::size_t>(v % 16)]));
-    }
+    WriteEditRow(Edits[0], LedStates, 0, 3);
+    WriteEditRow(Edits[1], LedStates, 3, 4);
+    WriteEditRow(Edits[2], LedStates, 7, 7);
 }

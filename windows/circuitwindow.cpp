@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QToolTip>
@@ -131,25 +130,6 @@ void CircuitWindow::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void captionBitLabel(QLabel *label, char letter, int bit) {
-    label->setText(QLatin1Char(letter) + Subscripts[static_cast<std::size_t>(bit)].toString());
-}
-
-void setGridCell(QTableWidget *grid, int column, int row, const QString &text) {
-    QTableWidgetItem *cell = grid->item(row, column);
-    if (!cell) {
-        cell = new QTableWidgetItem;
-        cell->setFlags(Qt::ItemIsEnabled);
-        grid->setItem(row, column, cell);
-    }
-    cell->setText(text);
-}
-
-QString gridCell(const QTableWidget *grid, int column, int row) {
-    const QTableWidgetItem *cell = grid->item(row, column);
-    return cell ? cell->text() : QString();
 }
 
 namespace {

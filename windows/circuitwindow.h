@@ -1,15 +1,13 @@
 #pragma once
 
+#include "display.h"
 #include "switchpanel.h"
 
 #include <QDialog>
 #include <QString>
 
-#include <array>
-
 #include <span>
 
-class QLabel;
 class QTableWidget;
 
 // What the three multiplier windows share: the switch and LED lists, the reset on showing
@@ -63,19 +61,3 @@ void describeAdder(QWidget *adder, const TAdderSignals &values);
 // Accessible texts of a result grid's cells ("Result 45"), whose first bitColumns data
 // columns hold bits, followed by the hexadecimal and the decimal column.
 void describeGrid(QTableWidget *grid, int bitColumns);
-
-// What the display steps turn bits and values into.
-inline constexpr std::array<int, 2> BoolToInt = {0, 1};
-inline constexpr std::array<char, 16> HexDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                                   '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-// A bit's digit, "0" or "1".
-inline QString digit(bool bit) {
-    return QString::number(BoolToInt[bit]);
-}
-
-// Caption a bit label with its letter and subscript bit number, "A₀".
-void captionBitLabel(QLabel *label, char letter, int bit);
-
-// Grid cells addressed (column, row), the way the display steps are written.
-void setGridCell(QTableWidget *grid, int column, int row, const QString &text);
-QString gridCell(const QTableWidget *grid, int column, int row);
