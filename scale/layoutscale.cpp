@@ -105,6 +105,15 @@ QRect designedGeometry(const QWidget *widget) {
     return designed.isValid() ? designed.toRect() : widget->geometry();
 }
 
+QRect drawnGeometry(const QWidget *window, const QRect &designed) {
+    if (!window->property(ScaleProperty).isValid())
+        return designed;
+    const QPoint topLeft = scaledPoint(window, designed.topLeft());
+    const QPoint end =
+        scaledPoint(window, designed.topLeft() + QPoint(designed.width(), designed.height()));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
 void placeDesigned(QWidget *widget, const QRect &designed) {
     const QWidget *window = widget->window();
     if (!window->property(ScaleProperty).isValid() || widget->parentWidget() != window) {
@@ -112,10 +121,7 @@ void placeDesigned(QWidget *widget, const QRect &designed) {
         return;
     }
     widget->setProperty(GeometryProperty, designed);
-    const QPoint topLeft = scaledPoint(window, designed.topLeft());
-    const QPoint end =
-        scaledPoint(window, designed.topLeft() + QPoint(designed.width(), designed.height()));
-    widget->setGeometry(QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())));
+    widget->setGeometry(drawnGeometry(window, designed));
 }
 
 void scaleLayout(QWidget *window, double scale, QPoint origin) {

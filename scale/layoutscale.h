@@ -18,6 +18,9 @@ double layoutScale(const QWidget *widget);
 // Where the layout puts this control, in its parent's designed coordinates.
 QRect designedGeometry(const QWidget *widget);
 
+// Where a control with this designed geometry is drawn in the window at its scale.
+QRect drawnGeometry(const QWidget *window, const QRect &designed);
+
 // Puts a control where its designed geometry falls at the window's scale. Edges are
 // rounded, not sizes, so controls that meet in the layout still meet.
 void placeDesigned(QWidget *widget, const QRect &designed);
