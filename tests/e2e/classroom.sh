@@ -6,6 +6,9 @@
 # in the 4x3 window, drags the window by its title bar and opens and closes the window
 # manager's window menu, and checks from screenshots that the switches and LEDs stay as
 # they were; then activates another X client and comes back, which must reset them.
+# Under a dark desktop scheme (qt6ct) the window must not change by a pixel; on a
+# 1366x768 screen it must open whole, scaled, take clicks where drawn, go full screen
+# with F11 and zoom out with Ctrl+minus.
 #   tests/e2e/classroom.sh <path to binmult>
 set -euo pipefail
 trap 'echo "classroom.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
@@ -26,7 +29,7 @@ app="" other=""
 
 finish() {
     local status=$?
-    for pid in $app $other; do kill "$pid" 2>/dev/null || true; done
+    for pid in $app $other; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
     xsession_stop
     if [ "$status" -ne 0 ] || [ "$failures" -gt 0 ]; then
         mkdir -p "$(dirname "$binmult")/tests/e2e-failures"
@@ -121,16 +124,24 @@ origin() {
 xsession_start
 trap finish EXIT
 
+# Opens the 4x3 window from the main window's button; sets main and wid.
+open_4x3() {
+    main=$(xsession_wait_window "Binary multipliers")
+    local menu bx by bw bh
+    menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 573))
+    read -r _ bx by bw bh < <(geometry "$layouts/binmult.ui" btBinMult43)
+    sleep 1
+    xsession_click "$main" $((bx + bw / 2)) $((by + bh / 2 + menu))
+    wid=$(xsession_wait_window "Binary multiplication" "$main")
+    xsession_wait_active "$wid"
+}
+
 "$binmult" &
 app=$!
-main=$(xsession_wait_window "Binary multipliers")
-menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 573))
-read -r _ bx by bw bh < <(geometry "$layouts/binmult.ui" btBinMult43)
-sleep 1
-xsession_click "$main" $((bx + bw / 2)) $((by + bh / 2 + menu))
-wid=$(xsession_wait_window "Binary multiplication" "$main")
-xsession_wait_active "$wid"
+open_4x3
 check opened 0 0
+# The window as it first shows, for comparing with a dark desktop's below.
+cp "$work/shot.ppm" "$work/light.ppm"
 
 # 7 x 15: every switch once.
 for entry in "${bars[@]}"; do
@@ -183,6 +194,81 @@ sleep 0.5
 xdotool windowactivate "$wid"
 xsession_wait_active "$wid"
 check returned 0 0
+
+kill "$app" "$other" 2>/dev/null || true
+wait "$app" "$other" 2>/dev/null || true
+app="" other=""
+
+# A dark desktop scheme (qt6ct's "darker", Fusion): not a pixel of the window changes.
+mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<CONF
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+CONF
+QT_QPA_PLATFORMTHEME=qt6ct "$binmult" &
+app=$!
+open_4x3
+check dark-opened 0 0
+if ! /usr/bin/compare -metric AE "$work/light.ppm" "$work/shot.ppm" "$work/dark-difference.png" 2>"$work/ae" ||
+    [ "$(cat "$work/ae")" != 0 ]; then
+    fail "under a dark desktop scheme $(cat "$work/ae") pixels of the 4x3 window differ"
+else
+    echo "dark desktop scheme: the 4x3 window is pixel for pixel the same"
+fi
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+app=""
+
+# A 1366x768 laptop: the 4x3 window opens whole and scaled, its frame on the screen; a
+# click on a scaled switch lights its LED; F11 fills the screen; Ctrl+minus zooms out.
+xsession_stop
+XSESSION_SCREEN=1366x768x24 xsession_start
+"$binmult" &
+app=$!
+open_4x3
+read -r left right top bottom < <(frame_extents "$wid")
+read -r x0 y0 < <(origin "$wid")
+read -r width height < <(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+if [ $((x0 - left)) -lt 0 ] || [ $((y0 - top)) -lt 0 ] ||
+    [ $((x0 + width + right)) -gt 1366 ] || [ $((y0 + height + bottom)) -gt 768 ]; then
+    fail "the 4x3 window's frame is off the 1366x768 screen: ${width}x${height} at $x0,$y0"
+fi
+[ "$width" -lt 1495 ] || fail "the 4x3 window is ${width} wide on a 1366-pixel screen"
+# Scaled in both directions alike.
+[ $((height * 1495 / width)) -ge 778 ] && [ $((height * 1495 / width)) -le 782 ] ||
+    fail "the 4x3 window is ${width}x${height}, not 1495x780 scaled uniformly"
+read -r _ x y w h < <(geometry "$layouts/binmult43.ui" imSwitchA0)
+xdotool mousemove --window "$wid" $(((x + w / 2) * width / 1495)) $(((y + h / 2) * width / 1495)) click 1
+xdotool mousemove 0 0
+read -r _ x y w h < <(geometry "$layouts/binmult43.ui" shLedA0)
+lit=""
+for _ in $(seq 50); do
+    import -window "$wid" "$work/shot.ppm" 2>/dev/null
+    lit=$(/usr/bin/convert "$work/shot.ppm" -crop "4x4+$(((x + w / 2) * width / 1495 - 2))+$(((y + h / 2) * width / 1495 - 2))" \
+        -fx 'min(r,min(g,b))' -format '%[fx:maxima>0.97?0:1]' info:)
+    [ "$lit" = 1 ] && break
+    sleep 0.1
+done
+[ "$lit" = 1 ] && echo "1366x768: the 4x3 window fits, ${width}x${height}, and its scaled switch A0 lights LED A0" ||
+    fail "clicking the scaled switch A0 did not light LED A0"
+xdotool key --window "$wid" F11
+for _ in $(seq 50); do
+    size=$(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+    [ "$size" = 1366x768 ] && break
+    sleep 0.1
+done
+[ "$size" = 1366x768 ] && echo "F11: full screen" || fail "F11 left the window at $size, not full screen"
+xdotool key --window "$wid" F11
+sleep 0.5
+xdotool key --window "$wid" ctrl+minus
+for _ in $(seq 50); do
+    smaller=$(xwininfo -id "$wid" | awk '/Width:/ {print $2}')
+    [ "$smaller" -lt "$width" ] && break
+    sleep 0.1
+done
+[ "$smaller" -lt "$width" ] && echo "Ctrl+minus: ${smaller} wide" || fail "Ctrl+minus left the window ${smaller} wide"
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures failed checks"
