@@ -39,6 +39,9 @@ QMargins frameMargins(const QWidget *window) {
 WindowScale::WindowScale(QWidget *window, Kind kind)
     : QObject(window), m_window(window), m_kind(kind) {
     setObjectName(QStringLiteral("windowScale"));
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(300);
+    connect(&m_settle, &QTimer::timeout, this, &WindowScale::settle);
     window->installEventFilter(this);
     if (kind != Zoomable)
         return;
@@ -122,8 +125,11 @@ bool WindowScale::eventFilter(QObject *watched, QEvent *event) {
                 apply();
         } else if (event->type() == QEvent::Resize && m_designed.isValid() &&
                    m_window->size() != scaledSize(m_scale)) {
-            // Full screen, or resized by its frame: the drawing fills the window.
+            // Full screen, or resized by its frame: the drawing fills the window. Once a
+            // resize by the frame is over, the window fits its drawing again.
             fill();
+            if (m_kind == Zoomable && !m_window->isFullScreen())
+                m_settle.start();
         }
     }
     return QObject::eventFilter(watched, event);
@@ -154,6 +160,15 @@ void WindowScale::apply() {
                       std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
     if (kept != at)
         m_window->move(kept);
+}
+
+void WindowScale::settle() {
+    if (m_window->isFullScreen() || !m_window->isVisible())
+        return;
+    m_scale = layoutScale(m_window);
+    scaleLayout(m_window, m_scale);
+    if (m_window->size() != scaledSize(m_scale))
+        m_window->resize(scaledSize(m_scale));
 }
 
 QSize WindowScale::scaledSize(double scale) const {

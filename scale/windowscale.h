@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QTimer>
 
 class QAction;
 class QWidget;
@@ -13,7 +14,7 @@ class QWidget;
 // than its screen's free area opens scaled down to fit. A zoomable window also gets the actions
 // "Zoom in" (Ctrl+plus), "Zoom out" (Ctrl+minus), "Actual size" (Ctrl+0), remembered per
 // window, and "Full screen" (F11). Full screen or resized by its frame, a zoomable window
-// scales its drawing to fill it, centred.
+// scales its drawing to fill it, centred; after a resize the window fits the drawing.
 class WindowScale : public QObject {
     Q_OBJECT
 
@@ -41,6 +42,7 @@ protected:
 private:
     void apply();
     void fill();
+    void settle();
     QSize scaledSize(double scale) const;
     QString settingsKey() const;
 
@@ -50,4 +52,5 @@ private:
     double m_zoom = 1.0;
     double m_scale = 1.0;
     QPointer<QAction> m_fullScreen;
+    QTimer m_settle;
 };

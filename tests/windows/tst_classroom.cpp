@@ -25,7 +25,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 
@@ -102,6 +102,7 @@ class TestClassroom : public QObject {
 
     std::unique_ptr<ApplicationWindows> windows;
     QRect area;
+    QTemporaryDir settings;
 
     void showCircuit(CircuitWindow *w) {
         fBinMult->show();
@@ -111,8 +112,9 @@ class TestClassroom : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings().clear();
+        // Settings of this run only: the runs on the different screens go in parallel.
+        QVERIFY(settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         setUpApplication();
         windows = std::make_unique<ApplicationWindows>();
         area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -313,6 +315,23 @@ private slots:
         QTRY_VERIFY(!w->isFullScreen());
         QTRY_COMPARE(w->size(), QSize(qRound(designed.width() * layoutScale(w)),
                                       qRound(designed.height() * layoutScale(w))));
+    }
+
+    // Resized by its frame, a window scales its drawing to the new size and then fits
+    // it: no empty margin, Close inside, clicks on what is drawn.
+    void resizedByTheFrame() {
+        CircuitWindow *w = fBinMult22;
+        showCircuit(w);
+        const QSize designed = designedSize(QStringLiteral("2x2"));
+        w->windowHandle()->resize(1000, 700);
+        const double expected = std::min(1000.0 / designed.width(), 700.0 / designed.height());
+        QTRY_COMPARE(layoutScale(w), expected);
+        QTRY_COMPARE(w->size(), QSize(qRound(designed.width() * expected),
+                                      qRound(designed.height() * expected)));
+        QCOMPARE(w->property("layoutOrigin").toPoint(), QPoint());
+        QVERIFY(w->rect().contains(w->findChild<QWidget *>(QStringLiteral("btClose"))->geometry()));
+        clickAt(w, w->Switches.first().Image);
+        QVERIFY(w->SwitchStates.first());
     }
 
     // A dark palette, given before the windows exist or after, changes no pixel of them;
