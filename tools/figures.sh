@@ -26,6 +26,8 @@ done
 
 # shellcheck source=xsession.sh
 . "$here/xsession.sh"
+# shellcheck source=layout.sh
+. "$here/layout.sh"
 XSESSION_NO_WM=1 xsession_start
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 export QT_QPA_PLATFORM=xcb
@@ -48,17 +50,16 @@ awk -v b="$b_paint" -v m="$m_paint" 'BEGIN {printf "ratio binmult / minimal, pai
 
 peak_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
 
-# Waits until a window's area shows more than a few colours, i.e. it has been drawn.
-wait_painted() { # wid geometry
-    for _ in $(seq 200); do
-        if import -window "$1" "$samples/shot.ppm" 2>/dev/null &&
-            [ "$(/usr/bin/convert "$samples/shot.ppm" -crop "$2" -format '%k' info:)" -gt 4 ]; then
-            return 0
-        fi
-        sleep 0.05
-    done
-    echo "window $1 was never painted" >&2
-    return 1
+# Whether a control's area of a window shows more than a few colours, i.e. it has been
+# drawn; dy moves it down (below the main window's menu bar).
+painted() { # wid layout control [dy]
+    local x y w h
+    read -r x y w h < <(layout_rect "$2" "$3")
+    import -window "$1" "$samples/shot.ppm" 2>/dev/null &&
+        [ "$(/usr/bin/convert "$samples/shot.ppm" -crop "${w}x${h}+$x+$((y + ${4:-0}))" -format '%k' info:)" -gt 4 ]
+}
+wait_painted() { # wid layout control [dy]
+    xsession_wait_for "$3 of window $1 to be painted" painted "$@"
 }
 
 echo "== peak resident memory (VmHWM)"
@@ -66,18 +67,17 @@ binmult_peaks=() minimal_peaks=()
 for _ in 1 2 3; do
     "$binmult" >/dev/null 2>&1 &
     app=$!
-    main=$(xsession_wait_window "Binary multipliers")
-    menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 573))
-    wait_painted "$main" "175x31+1000+$((537 + menu))"
-    # Button top in the main window, title, Close button centre, of each circuit window.
-    for window in "265|Binary multipliers|1319 667" "401|Binary multipliers|1386 743" \
-                  "537|Binary multiplication|1441 758"; do
-        IFS='|' read -r top title close <<<"$window"
-        xsession_click "$main" 1087 $((top + 15 + menu))
-        wid=$(xsession_wait_window "$title" "$main")
-        read -r cx cy <<<"$close"
-        wait_painted "$wid" "94x31+$((cx - 47))+$((cy - 15))"
-        xsession_click "$wid" "$cx" "$cy"
+    main=$(xsession_wait_window "$(layout_title binmult)")
+    read -r _ client_height < <(layout_client_size binmult)
+    menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - client_height))
+    wait_painted "$main" binmult btBinMult43 "$menu"
+    for key in 22 42 43; do
+        read -r x y < <(layout_centre binmult "btBinMult$key")
+        xsession_click "$main" "$x" $((y + menu))
+        wid=$(xsession_wait_window "$(layout_title "binmult$key")" "$main")
+        wait_painted "$wid" "binmult$key" btClose
+        read -r x y < <(layout_centre "binmult$key" btClose)
+        xsession_click "$wid" "$x" "$y"
         xsession_wait_gone "$wid"
     done
     binmult_peaks+=("$(peak_kib "$app")")
@@ -87,11 +87,11 @@ for _ in 1 2 3; do
     "$minimal" >/dev/null 2>&1 &
     app=$!
     wid=$(xsession_wait_window "Binary multipliers minimal")
-    for _ in $(seq 200); do
+    minimal_painted() {
         import -window "$wid" "$samples/shot.ppm" 2>/dev/null &&
-            [ "$(/usr/bin/convert "$samples/shot.ppm" -format '%[hex:p{591,299}]' info:)" = EFEFEF ] && break
-        sleep 0.05
-    done
+            [ "$(/usr/bin/convert "$samples/shot.ppm" -depth 8 -format '%[hex:p{591,299}]' info:)" = EFEFEF ]
+    }
+    xsession_wait_for "the minimal program to be painted" minimal_painted
     minimal_peaks+=("$(peak_kib "$app")")
     kill "$app"
     wait "$app" 2>/dev/null || true

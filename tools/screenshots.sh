@@ -8,38 +8,44 @@ out=${2:-$here/../docs}
 mkdir -p "$out"
 # shellcheck source=xsession.sh
 . "$here/xsession.sh"
+# shellcheck source=layout.sh
+. "$here/layout.sh"
 xsession_start
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 "$build/binmult" &
 app=$!
-main=$(xsession_wait_window "Binary multipliers")
+main=$(xsession_wait_window "$(layout_title binmult)")
 sleep 0.3
 import -window "$main" -frame "$out/main-window.png" 2>/dev/null || import -window "$main" "$out/main-window.png"
 
-# Client-area centres of the switch click images and the window's buttons.
-shot() { # name button-x button-y title close-x close-y switch-centres...
-    local name=$1 bx=$2 by=$3 title=$4 cx=$5 cy=$6
-    shift 6
-    xsession_click "$main" "$bx" "$by"
+# Opens a circuit window with its main-window button, closes the given switches, takes
+# the picture and closes the window with its Close button; every place from the layouts.
+shot() { # key switches...
+    local key=$1 layout=binmult$1 x y
+    shift
+    read -r x y < <(layout_centre binmult "btBinMult$key")
+    xsession_click "$main" "$x" $((y + menu))
     local win
-    win=$(xsession_wait_window "$title" "$main")
+    win=$(xsession_wait_window "$(layout_title "$layout")" "$main")
     sleep 0.3
-    while [ $# -gt 0 ]; do
-        xsession_click "$win" "$1" "$2"
-        shift 2
+    for bit in "$@"; do
+        read -r x y < <(layout_centre "$layout" "imSwitch$bit")
+        xsession_click "$win" "$x" "$y"
     done
     sleep 0.3
-    import -window "$win" -frame "$out/$name.png" 2>/dev/null || import -window "$win" "$out/$name.png"
-    xsession_click "$win" "$cx" "$cy"
+    import -window "$win" -frame "$out/$layout.png" 2>/dev/null || import -window "$win" "$out/$layout.png"
+    read -r x y < <(layout_centre "$layout" btClose)
+    xsession_click "$win" "$x" "$y"
     xsession_wait_gone "$win"
     sleep 1 # the main window takes clicks again once the modal loop has returned
 }
-# The main window's buttons sit below its menu bar; ask the program's own layout.
-menu=${MENU_HEIGHT:-$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 573 ))}
-shot binmult22 1087 $((265 + 15 + menu)) "Binary multipliers" 1319 667 118 68 118 166   # A1 and B1: 2 x 2 = 4
-shot binmult43 1087 $((537 + 15 + menu)) "Binary multiplication" 1441 758 113 558 113 367 113 177 113 651 113 462 113 273 113 79   # all seven: 7 x 15 = 105
-shot binmult42 1087 $((401 + 15 + menu)) "Binary multipliers" 1386 743 108 528 108 295 108 640 108 413 108 181 108 68   # all six: 3 x 15 = 45
+# The main window's buttons sit below its menu bar.
+read -r _ client_height < <(layout_client_size binmult)
+menu=${MENU_HEIGHT:-$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - client_height ))}
+shot 22 A1 B1                     # 2 x 2 = 4
+shot 43 A0 A1 A2 B0 B1 B2 B3      # all seven: 7 x 15 = 105
+shot 42 A0 A1 B0 B1 B2 B3         # all six: 3 x 15 = 45
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
 

@@ -11,6 +11,7 @@ BINMULT_PACKAGES=(
     fonts-dejavu-core fonts-inconsolata         # the fonts the layouts fall back to
     xvfb xauth x11-utils xdotool imagemagick openbox   # the real program under X
     qt6ct                                       # a dark desktop scheme for the classroom check
+    libxml2-utils                               # xmllint: the scripts read the layouts
     valgrind                                    # the memcheck run
     python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon   # the AT-SPI smoke test
     desktop-file-utils appstream dpkg-dev file  # validating and building the package (file: CPack's shlibdeps)

@@ -1,7 +1,23 @@
 # Sourced by the scripts that drive the real program under X: starts a private Xvfb on a
 # free display with a small window manager (for title bars and the close box) and stops
-# both when the calling script exits.
+# both when the calling script exits. Every wait gives up after E2E_TIMEOUT seconds
+# (default 10), which a sanitizer build, painting much slower, raises.
 # shellcheck shell=bash
+
+# Runs a command every 50 ms until it succeeds, for at most E2E_TIMEOUT seconds; then says
+# what never happened. What the command prints on its successful run passes through.
+xsession_wait_for() { # what command...
+    local what=$1 limit=${E2E_TIMEOUT:-10}
+    shift
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "gave up after ${limit} s waiting for $what" >&2
+            return 1
+        fi
+        sleep 0.05
+    done
+}
 
 xsession_start() {
     # Xvfb picks a free display itself and reports it, so parallel runs do not collide;
@@ -17,23 +33,20 @@ xsession_start() {
     read -r -t 10 display <"$fifo"
     rm -f "$fifo"
     export DISPLAY=":${display}"
-    for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.05
-    done
+    xsession_wait_for "the X server" xsession_quiet xdpyinfo || return 1
     # XSESSION_NO_WM=1 leaves top-level windows as children of the root, unframed.
     if [ -z "${XSESSION_NO_WM:-}" ]; then
         openbox >/dev/null 2>&1 &
         XSESSION_WM=$!
-        for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-            sleep 0.05
-        done
+        xsession_wait_for "the window manager" xsession_has_wm || return 1
     fi
     XSESSION_RUNTIME=$(mktemp -d)
     export XDG_RUNTIME_DIR=$XSESSION_RUNTIME
     trap xsession_stop EXIT
 }
+
+xsession_quiet() { "$@" >/dev/null 2>&1; }
+xsession_has_wm() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
 
 xsession_stop() {
     [ -n "${XSESSION_WM:-}" ] && { kill "$XSESSION_WM" 2>/dev/null || true; }
@@ -45,21 +58,22 @@ xsession_stop() {
 
 # Waits until a visible window with this exact title appears that is not one of the ids
 # given after it; prints its id.
-xsession_wait_window() {
-    local title=$1
+xsession_window_shown() { # title ids...
+    local title=$1 id
     shift
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
-            case " $* " in *" $id "*) continue ;; esac
-            # Tooltips and menus carry the application's title too.
-            xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null |
-                grep -q -E '_NET_WM_WINDOW_TYPE_(NORMAL|DIALOG)' || continue
-            echo "$id"
-            return 0
-        done
-        sleep 0.05
+    for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+        case " $* " in *" $id "*) continue ;; esac
+        # Tooltips and menus carry the application's title too.
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null |
+            grep -q -E '_NET_WM_WINDOW_TYPE_(NORMAL|DIALOG)' || continue
+        echo "$id"
+        return 0
     done
-    echo "no window titled '$title'; shown now:" >&2
+    return 1
+}
+xsession_wait_window() {
+    xsession_wait_for "a window titled '$1'" xsession_window_shown "$@" && return 0
+    echo "shown now:" >&2
     for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
         echo "  $id $(xprop -id "$id" WM_NAME _NET_WM_WINDOW_TYPE 2>/dev/null | tr '\n' ' ')" >&2
     done
@@ -74,40 +88,34 @@ xsession_click() {
 
 # Waits until a menu of this WM_CLASS pops up; prints its id. Menus carry no title to
 # wait for, and a tooltip of the same class is no menu.
-xsession_wait_menu() {
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --class "^$1\$" 2>/dev/null); do
-            xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' || continue
-            echo "$id"
-            return 0
-        done
-        sleep 0.05
+xsession_menu_shown() { # class
+    local id
+    for id in $(xdotool search --onlyvisible --class "^$1\$" 2>/dev/null); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' || continue
+        echo "$id"
+        return 0
     done
-    echo "no menu of class '$1' popped up" >&2
     return 1
+}
+xsession_wait_menu() {
+    xsession_wait_for "a menu of class '$1'" xsession_menu_shown "$1"
 }
 
 # Waits until the window manager has made this window the active one; after a dialog
 # closes, clicks that come before that may go nowhere.
+xsession_is_active() { # id
+    [ "$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | awk '{print $NF}')" = "$(printf '0x%x' "$1")" ]
+}
 xsession_wait_active() {
-    local want
-    want=$(printf '0x%x' "$1")
-    for _ in $(seq 200); do
-        [ "$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | awk '{print $NF}')" = "$want" ] && return 0
-        sleep 0.05
-    done
-    echo "window $1 never became active" >&2
-    return 1
+    xsession_wait_for "window $1 to become active" xsession_is_active "$1"
 }
 
 # Waits until a window is no longer shown (closed, hidden or destroyed).
+xsession_is_gone() { # id
+    [[ $(xwininfo -id "$1" 2>/dev/null) != *'Map State: IsViewable'* ]]
+}
 xsession_wait_gone() {
-    for _ in $(seq 200); do
-        xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
-        sleep 0.05
-    done
-    echo "window $1 is still shown" >&2
-    return 1
+    xsession_wait_for "window $1 to go" xsession_is_gone "$1"
 }
 
 # Prints the screen coordinates of the centre of a window's close box. The window manager

@@ -535,13 +535,11 @@ void TestMainWindow::aboutBox() {
     QVERIFY(box.seen);
     QVERIFY(box.modal);
     QCOMPARE(box.title, QStringLiteral("About \"Pelmora\""));
-    QVERIFY(!box.text.contains(QLatin1Char('\r')));
-    const QStringList lines = box.text.split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines[0], QStringLiteral("Electronics simulation."));
-    QCOMPARE(lines[1], QStringLiteral("Using logic gates to make binary multiplier circuits."));
-    QCOMPARE(lines[2], QString());
-    QVERIFY2(lines[3].startsWith(QStringLiteral("Version 1.0")), qPrintable(lines[3]));
+    // Line by line, so a failure names the line that differs.
+    QCOMPARE(box.text.split(QLatin1Char('\n')),
+             QStringList({"Electronics simulation.",
+                          "Using logic gates to make binary multiplier circuits.", "",
+                          "Version 1.0 \u2014 written for the electronics classroom."}));
     QVERIFY(box.plainText);
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});

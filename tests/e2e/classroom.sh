@@ -14,9 +14,10 @@ set -euo pipefail
 trap 'echo "classroom.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 binmult=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-layouts=$here/../../windows
 # shellcheck source=../../tools/xsession.sh
 . "$here/../../tools/xsession.sh"
+# shellcheck source=../../tools/layout.sh
+. "$here/../../tools/layout.sh"
 
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 export QT_QPA_PLATFORM=xcb
@@ -44,11 +45,16 @@ fail() {
     failures=$((failures + 1))
 }
 
-geometry() { python3 "$here/uigeometry.py" "$@"; }
+# "name left top width height" of the 4x3 window's controls whose names start so.
+controls() { # prefix [name suffix]
+    for name in $(layout_controls binmult43 "$1"); do
+        case $name in *"${2:-}") echo "$name $(layout_rect binmult43 "$name")" ;; esac
+    done
+}
 
 # The LEDs and switch bars of the 4x3 window, from its layout.
-mapfile -t leds < <(geometry "$layouts/binmult43.ui" 'shLed[A-C][0-9]')
-mapfile -t bars < <(geometry "$layouts/binmult43.ui" 'shSwitch[AB][0-9]a')
+mapfile -t leds < <(controls shLed)
+mapfile -t bars < <(controls shSwitch a)
 
 # One screenshot; prints "name:lit|dark" per LED and "name:down|up" per switch bar. An LED
 # is lit when a 6x6 patch at its centre holds no white (its hatching leaves white gaps);
@@ -127,11 +133,12 @@ trap finish EXIT
 # Opens the 4x3 window from the main window's button; sets main and wid.
 open_4x3() {
     main=$(xsession_wait_window "Binary multipliers")
-    local menu bx by bw bh
-    menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 573))
-    read -r _ bx by bw bh < <(geometry "$layouts/binmult.ui" btBinMult43)
+    local menu client x y
+    read -r _ client < <(layout_client_size binmult)
+    menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - client))
+    read -r x y < <(layout_centre binmult btBinMult43)
     sleep 1
-    xsession_click "$main" $((bx + bw / 2)) $((by + bh / 2 + menu))
+    xsession_click "$main" "$x" $((y + menu))
     wid=$(xsession_wait_window "Binary multiplication" "$main")
     xsession_wait_active "$wid"
 }
@@ -146,8 +153,8 @@ cp "$work/shot.ppm" "$work/light.ppm"
 # 7 x 15: every switch once.
 for entry in "${bars[@]}"; do
     name=${entry%% *}
-    read -r _ x y w h < <(geometry "$layouts/binmult43.ui" "imSwitch${name:8:2}")
-    xdotool mousemove --window "$wid" $((x + w / 2)) $((y + h / 2)) click 1
+    read -r x y < <(layout_centre binmult43 "imSwitch${name:8:2}")
+    xdotool mousemove --window "$wid" "$x" "$y" click 1
     sleep 0.1
 done
 xdotool mousemove 0 0
@@ -225,6 +232,7 @@ app=""
 # click on a scaled switch lights its LED; F11 fills the screen; Ctrl+minus zooms out.
 xsession_stop
 XSESSION_SCREEN=1366x768x24 xsession_start
+trap finish EXIT
 "$binmult" &
 app=$!
 open_4x3
@@ -235,18 +243,20 @@ if [ $((x0 - left)) -lt 0 ] || [ $((y0 - top)) -lt 0 ] ||
     [ $((x0 + width + right)) -gt 1366 ] || [ $((y0 + height + bottom)) -gt 768 ]; then
     fail "the 4x3 window's frame is off the 1366x768 screen: ${width}x${height} at $x0,$y0"
 fi
-[ "$width" -lt 1495 ] || fail "the 4x3 window is ${width} wide on a 1366-pixel screen"
+read -r designed_width designed_height < <(layout_client_size binmult43)
+[ "$width" -lt "$designed_width" ] || fail "the 4x3 window is ${width} wide on a 1366-pixel screen"
 # Scaled in both directions alike.
-[ $((height * 1495 / width)) -ge 778 ] && [ $((height * 1495 / width)) -le 782 ] ||
-    fail "the 4x3 window is ${width}x${height}, not 1495x780 scaled uniformly"
-read -r _ x y w h < <(geometry "$layouts/binmult43.ui" imSwitchA0)
-xdotool mousemove --window "$wid" $(((x + w / 2) * width / 1495)) $(((y + h / 2) * width / 1495)) click 1
+uniform=$((height * designed_width / width))
+[ "$uniform" -ge $((designed_height - 2)) ] && [ "$uniform" -le $((designed_height + 2)) ] ||
+    fail "the 4x3 window is ${width}x${height}, not ${designed_width}x${designed_height} scaled uniformly"
+read -r x y < <(layout_centre binmult43 imSwitchA0)
+xdotool mousemove --window "$wid" $((x * width / designed_width)) $((y * width / designed_width)) click 1
 xdotool mousemove 0 0
-read -r _ x y w h < <(geometry "$layouts/binmult43.ui" shLedA0)
+read -r x y < <(layout_centre binmult43 shLedA0)
 lit=""
 for _ in $(seq 50); do
     import -window "$wid" "$work/shot.ppm" 2>/dev/null
-    lit=$(/usr/bin/convert "$work/shot.ppm" -crop "4x4+$(((x + w / 2) * width / 1495 - 2))+$(((y + h / 2) * width / 1495 - 2))" \
+    lit=$(/usr/bin/convert "$work/shot.ppm" -crop "4x4+$((x * width / designed_width - 2))+$((y * width / designed_width - 2))" \
         -fx 'min(r,min(g,b))' -format '%[fx:maxima>0.97?0:1]' info:)
     [ "$lit" = 1 ] && break
     sleep 0.1

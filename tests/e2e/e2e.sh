@@ -7,20 +7,22 @@
 # ImageMagick is called by its full path: a stand-in may come first on PATH.
 # Screenshots of a failing run are kept in $E2E_ARTIFACTS (default: tests/e2e-failures
 # beside the program) and their place is printed. E2E_WINDOWS="22 42 43" picks the circuit
-# windows to drive, E2E_TIMEOUT the seconds a change may take to show.
+# windows to drive, E2E_TIMEOUT the seconds a change may take to show (default 10; a
+# sanitizer build paints much slower). Every place clicked or judged comes from the
+# stored layouts.
 set -Eeuo pipefail
 trap 'echo "e2e.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 binmult=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../tools/xsession.sh
 . "$here/../../tools/xsession.sh"
+# shellcheck source=../../tools/layout.sh
+. "$here/../../tools/layout.sh"
 
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 export QT_QPA_PLATFORM=xcb
 # Every check polls the screen, so no click needs a settling pause of its own.
 export XSESSION_SETTLE=0
-# Seconds a change may take to show; a sanitizer build paints much slower.
-timeout=${E2E_TIMEOUT:-10}
 
 work=$(mktemp -d)
 artifacts_root=${E2E_ARTIFACTS:-$(dirname "$binmult")/tests/e2e-failures}
@@ -66,30 +68,33 @@ fatal() {
     exit 1
 }
 
-# --- The windows as designed, in client-area pixels ------------------------------------
-# Per window: title, top of its button in the main window, client size, Left of the switch
-# click images, centre of the Close button, LED diameter, the switches as name:imageTop,
-# the LEDs as name:left:top.
+# --- The windows as designed, read from their layouts, in client-area pixels ----------
+# Per window: title, centre of its button in the main window, client size, centre of the
+# Close button, the switches as name:x:y:barLeft:barTop (x y the centre of the click image
+# at rest) and the LEDs as name:left:top:diameter:red,green,blue.
 declare -A W
-W[22.title]="Binary multipliers"     W[22.button]=265 W[22.size]=1373x690
-W[22.switchleft]=90 W[22.close]="1319 667" W[22.led]=50
-W[22.switches]="A1:53 B1:151 A0:246 B0:344"
-W[22.leds]="A1:179:72 A0:179:265 B1:248:169 B0:248:362
-            C3:881:72 C2:881:205 C1:881:338 C0:881:471"
-
-W[42.title]="Binary multipliers"     W[42.button]=401 W[42.size]=1440x765
-W[42.switchleft]=80 W[42.close]="1386 743" W[42.led]=50
-W[42.switches]="B3:53 B2:166 A1:280 B1:398 A0:513 B0:625"
-W[42.leds]="A1:159:300 A0:159:530 B3:223:72 B2:223:185 B1:223:415 B0:223:645
-            C5:914:72 C4:914:186 C3:914:300 C2:914:414 C1:914:528 C0:914:659"
-
-W[43.title]="Binary multiplication"  W[43.button]=537 W[43.size]=1495x780
-W[43.switchleft]=85 W[43.close]="1441 758" W[43.led]=40
-W[43.switches]="B3:64 A2:162 B2:258 A1:352 B1:447 A0:543 B0:636"
-W[43.leds]="A2:164:185 A1:164:375 A0:164:565 B3:208:87 B2:208:280 B1:208:470 B0:208:660
-            C6:1242:85 C5:1242:173 C4:1242:262 C3:1242:349 C2:1242:439 C1:1242:540 C0:1242:670"
-
-declare -A COLOUR=([A]="0 255 0" [B]="166 202 240" [C]="255 0 0")   # lime, sky blue, red
+for key in 22 42 43; do
+    layout=binmult$key
+    W[$key.title]=$(layout_title "$layout")
+    W[$key.button]=$(layout_centre binmult "btBinMult$key")
+    W[$key.size]=$(layout_client_size "$layout" | tr ' ' x)
+    W[$key.close]=$(layout_centre "$layout" btClose)
+    entries=()
+    for image in $(layout_controls "$layout" imSwitch); do
+        read -r x y < <(layout_centre "$layout" "$image")
+        read -r bx by _ < <(layout_rect "$layout" "shSwitch${image#imSwitch}a")
+        entries+=("${image#imSwitch}:$x:$y:$bx:$by")
+    done
+    W[$key.switches]=${entries[*]}
+    entries=()
+    for led in $(layout_controls "$layout" shLed); do
+        read -r x y d _ < <(layout_rect "$layout" "$led")
+        read -r r g b < <(layout_colour "$layout" "$led")
+        entries+=("${led#shLed}:$x:$y:$d:$r,$g,$b")
+    done
+    W[$key.leds]=${entries[*]}
+done
+read -r _ main_client_height < <(layout_client_size binmult)
 
 # Click sequences, each from a freshly opened window; every click is checked. Between
 # them: zero (a switch on and off again), single-bit products, the largest product, a few
@@ -105,22 +110,22 @@ ROWS[43]="A2 A2|A0 B0|A2 B3|A1 B1 B0|A0 A1 A2 B0 B1 B2 B3|A2 A0 B2 B0|A1 B1 B3 A
 #    hatched when the colour is a thin mix (10-60%) over mostly white;
 #  - a switch: two pixel columns across its contact bar, between the contacts and beside
 #    the stem, from 4 above the bar's resting Top to 18 below it; the bar is up when
-#    exactly its 5 resting rows are black, down when exactly the 5 rows 10 lower are.
+#    exactly its 5 resting rows are black, down when exactly the 5 rows ten lower are
+#    (a closed switch drops ten pixels).
 # Prints one word per LED and switch, in the order of the window's lists: "lit" or
 # "dark" for LEDs, "up" or "down" for switches, or "?" with what was seen.
 look() {
     local key=$1 wid=$2
     import -window "$wid" "$work/shot.ppm" 2>/dev/null || { : >"$work/shot.ppm"; echo "no-screenshot"; return; }
-    local crops=() kinds=()
-    local led=${W[$key.led]} left=${W[$key.switchleft]}
+    local crops=() kinds=() entry name x y d colour
     for entry in ${W[$key.leds]}; do
-        IFS=: read -r name x y <<<"$entry"
-        crops+=("(" "mpr:shot" -crop "12x12+$((x + led / 2 - 6))+$((y + led / 2 - 6))" ")")
-        kinds+=("L:${COLOUR[${name:0:1}]// /,}")
+        IFS=: read -r name x y d colour <<<"$entry"
+        crops+=("(" "mpr:shot" -crop "12x12+$((x + d / 2 - 6))+$((y + d / 2 - 6))" ")")
+        kinds+=("L:$colour")
     done
     for entry in ${W[$key.switches]}; do
-        IFS=: read -r name top <<<"$entry"
-        crops+=("(" "mpr:shot" -crop "14x23+$((left + 4 + 15))+$((top + 22 - 4))" ")")
+        IFS=: read -r name _ _ x y <<<"$entry"
+        crops+=("(" "mpr:shot" -crop "14x23+$((x + 15))+$((y - 4))" ")")
         kinds+=("S")
     done
     /usr/bin/convert "$work/shot.ppm" -write mpr:shot +delete "${crops[@]}" -depth 8 txt:- |
@@ -197,15 +202,10 @@ names() {
 check() {
     local key=$1 wid=$2 label=$3
     shift 3
-    local want seen deadline
+    local want seen
     want=$(expect "$key" "$@")
-    deadline=$((SECONDS + timeout))
-    while :; do
-        seen=$(look "$key" "$wid")
-        [ "$seen" = "$want" ] && return 0
-        [ $SECONDS -ge $deadline ] && break
-        sleep 0.05
-    done
+    shows() { seen=$(look "$key" "$wid"); [ "$seen" = "$want" ]; }
+    xsession_wait_for "$label to show" shows 2>/dev/null && return 0
     local -a n w s
     read -ra n <<<"$(names "$key")"
     read -ra w <<<"$want"
@@ -232,29 +232,27 @@ click() { # wid x y
 
 "$binmult" &
 app=$!
-main=$(xsession_wait_window "Binary multipliers") || fatal "the main window did not appear"
+main=$(xsession_wait_window "$(layout_title binmult)") || fatal "the main window did not appear"
 main_height=$(xwininfo -id "$main" | awk '/Height:/ {print $2}')
-menu=$((main_height - 573))
-[ "$menu" -gt 0 ] || fatal "the main window has no menu bar above its 573-pixel client area"
+menu=$((main_height - main_client_height))
+[ "$menu" -gt 0 ] ||
+    fatal "the main window has no menu bar above its ${main_client_height}-pixel client area"
 
 # Waits until the main window has painted its buttons, so the first click is not lost to
 # a window that is mapped but not yet drawn: the button's face differs from the window's.
-wait_main_painted() {
-    local deadline=$((SECONDS + timeout))
-    while [ $SECONDS -lt $deadline ]; do
-        if import -window "$main" "$work/shot.ppm" 2>/dev/null &&
-            [ "$(/usr/bin/convert "$work/shot.ppm" -crop "175x31+1000+$((265 + menu))" -format '%k' info:)" -gt 4 ]; then
-            return 0
-        fi
-        sleep 0.05
-    done
-    fatal "the main window's buttons were never painted"
+button_painted() {
+    local x y w h
+    read -r x y w h < <(layout_rect binmult btBinMult22)
+    import -window "$main" "$work/shot.ppm" 2>/dev/null &&
+        [ "$(/usr/bin/convert "$work/shot.ppm" -crop "${w}x${h}+$x+$((y + menu))" -format '%k' info:)" -gt 4 ]
 }
-wait_main_painted
+xsession_wait_for "the main window's buttons to be painted" button_painted ||
+    fatal "the main window's buttons were never painted"
 
 open_window() { # key; sets wid
-    local key=$1 size
-    click "$main" 1087 $((W[$key.button] + 15 + menu))
+    local key=$1 size x y
+    read -r x y <<<"${W[$key.button]}"
+    click "$main" "$x" $((y + menu))
     wid=$(xsession_wait_window "${W[$key.title]}" "$main") ||
         fatal "button ${key:0:1}x${key:1} opened no window titled '${W[$key.title]}'"
     size=$(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
@@ -275,15 +273,15 @@ close_window() { # key wid how
     xsession_wait_gone "$wid" || fatal "the $how did not close the ${key:0:1}x${key:1} window"
 }
 
-# Clicks the middle of a switch's image, which has moved down 10 pixels if it is closed.
+# Clicks the middle of a switch's image, which has dropped ten pixels if it is closed.
 click_switch() { # key wid name closed...
-    local key=$1 wid=$2 name=$3 entry
+    local key=$1 wid=$2 name=$3 entry x y
     shift 3
     for entry in ${W[$key.switches]}; do
         [ "${entry%%:*}" = "$name" ] || continue
-        local y=$((${entry#*:} + 15))
+        IFS=: read -r _ x y _ <<<"$entry"
         case " $* " in *" $name "*) y=$((y + 10)) ;; esac
-        click "$wid" $((W[$key.switchleft] + 28)) "$y"
+        click "$wid" "$x" "$y"
         return
     done
     fatal "no switch $name in the ${key:0:1}x${key:1} window"
@@ -327,20 +325,17 @@ about=$(xsession_wait_window 'About "Pelmora"' "$main") || fatal "Help > About s
 # The OK button is the only thing in the box's bottom band that differs from its
 # background; click the middle of what differs.
 ok=""
-deadline=$((SECONDS + timeout))
-while [ -z "$ok" ] && [ $SECONDS -lt $deadline ]; do
-    if import -window "$about" "$work/shot.ppm" 2>/dev/null; then
-        read -r width height < <(identify -format '%w %h\n' "$work/shot.ppm")
-        IFS='x+' read -r bw bh bx by < <(/usr/bin/convert "$work/shot.ppm" -crop "${width}x50+0+$((height - 50))" \
-            +repage -fuzz 3% -format '%@\n' info:)
-        # A button is wider than tall and well short of the box's width.
-        if [ "$bw" -gt "$bh" ] && [ "$bh" -ge 15 ] && [ "$bw" -lt $((width / 2)) ]; then
-            ok="$((bx + bw / 2)) $((height - 50 + by + bh / 2))"
-        fi
-    fi
-    [ -n "$ok" ] || sleep 0.05
-done
-[ -n "$ok" ] || fatal "no OK button in the About box"
+find_ok() {
+    import -window "$about" "$work/shot.ppm" 2>/dev/null || return 1
+    local width height bw bh bx by
+    read -r width height < <(identify -format '%w %h\n' "$work/shot.ppm")
+    IFS='x+' read -r bw bh bx by < <(/usr/bin/convert "$work/shot.ppm" -crop "${width}x50+0+$((height - 50))" \
+        +repage -fuzz 3% -format '%@\n' info:)
+    # A button is wider than tall and well short of the box's width.
+    [ "$bw" -gt "$bh" ] && [ "$bh" -ge 15 ] && [ "$bw" -lt $((width / 2)) ] || return 1
+    ok="$((bx + bw / 2)) $((height - 50 + by + bh / 2))"
+}
+xsession_wait_for "the About box's OK button" find_ok || fatal "no OK button in the About box"
 # shellcheck disable=SC2086
 xsession_click "$about" $ok
 xsession_wait_gone "$about" || fatal "OK did not close the About box"
@@ -349,11 +344,10 @@ echo "About box: shown and dismissed with OK"
 # File > Exit ends the program with status 0.
 open_menu 22 File
 xsession_click "$popup" 30 12
-deadline=$((SECONDS + 60))   # the sanitizer's leak check runs at exit
-while kill -0 "$app" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
-if kill -0 "$app" 2>/dev/null; then
-    fatal "File > Exit did not end the program"
-fi
+ended() { ! kill -0 "$app" 2>/dev/null; }
+# At least a minute: the sanitizer's leak check runs at exit.
+E2E_TIMEOUT=$((${E2E_TIMEOUT:-10} > 60 ? ${E2E_TIMEOUT:-10} : 60)) \
+    xsession_wait_for "the program to end" ended || fatal "File > Exit did not end the program"
 status=0
 wait "$app" || status=$?
 app=""

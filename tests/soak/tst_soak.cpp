@@ -8,9 +8,6 @@
 // A failure prints the seed and the shortest step sequence found that still fails, as a
 // row for regressions_data().
 
-#include "binmult22.h"
-#include "binmult42.h"
-#include "binmult43.h"
 #include "circuittest.h"
 #include "layoutscale.h"
 #include "startup.h"
@@ -19,10 +16,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
 
 #include <array>
 #include <memory>
@@ -36,55 +31,8 @@ namespace {
 constexpr quint64 DefaultSeed = 20240611;
 constexpr qint64 DefaultClicks = 100000;
 
-// How a window shows its three numbers: a grid with one cell per bit, or the 4x3
-// window's nine edits with one binary text each.
-struct DisplayFormat {
-    enum Kind { Grid, Edits } kind;
-    int bitDigits; // grid: bit columns; edits: binary digits
-    int hexDigits;
-};
-
-struct CircuitKind {
-    const char *id;
-    CircuitWindow *(*window)();
-    DisplayFormat format;
-};
-
-const CircuitKind Kinds[] = {
-    {"22", []() -> CircuitWindow * { return fBinMult22; }, {DisplayFormat::Grid, 4, 1}},
-    {"42", []() -> CircuitWindow * { return fBinMult42; }, {DisplayFormat::Grid, 6, 2}},
-    {"43", []() -> CircuitWindow * { return fBinMult43; }, {DisplayFormat::Edits, 8, 2}},
-};
-constexpr int KindCount = int(std::size(Kinds));
-
-const char *const EditNames[] = {"edMultiplierBin",   "edMultiplierHex",   "edMultiplierDec",
-                                 "edMultiplicandBin", "edMultiplicandHex", "edMultiplicandDec",
-                                 "edResultBin",       "edResultHex",       "edResultDec"};
-
-// Rows A, B, C: the bits most significant first, then hex, then decimal.
-QStringList expectedDisplay(const DisplayFormat &format, std::array<int, 3> values) {
-    static const char hex[] = "0123456789ABCDEF";
-    QStringList texts;
-    for (int value : values) {
-        QString bits;
-        for (int bit = format.bitDigits - 1; bit >= 0; --bit) {
-            const char digit = value >> bit & 1 ? '1' : '0';
-            if (format.kind == DisplayFormat::Grid)
-                texts << QStringLiteral(" ") + QLatin1Char(digit);
-            else
-                bits += QLatin1Char(digit);
-        }
-        if (format.kind == DisplayFormat::Edits)
-            texts << bits;
-        QString hexText = QStringLiteral("  ");
-        for (int digit = format.hexDigits - 1; digit >= 0; --digit)
-            hexText += QLatin1Char(hex[value >> (4 * digit) & 15]);
-        texts << hexText
-              << (value < 10 ? QStringLiteral("   ") : QStringLiteral("  ")) +
-                     QString::number(value);
-    }
-    return texts;
-}
+const auto &Kinds = circuitKinds();
+constexpr int KindCount = int(std::tuple_size_v<std::decay_t<decltype(circuitKinds())>>);
 
 // One step of the session. In text: "22:A1" clicks switch A1 of the 2x2 window; the
 // others are "<window>:show", "close" (the Close button), "closebox", "activate" (from
@@ -100,7 +48,7 @@ struct Step {
     QString toString() const {
         static const char *const names[] = {"",         "show", "close", "closebox",
                                             "activate", "tab",  "space", "resize"};
-        QString text = QLatin1String(Kinds[circuit].id) + QLatin1Char(':');
+        QString text = QLatin1String(Kinds[std::size_t(circuit)].id) + QLatin1Char(':');
         if (action == Click)
             return text + QLatin1Char(letter) + QString::number(bit);
         text += QLatin1String(names[action]);
@@ -119,7 +67,7 @@ struct Step {
         Step step;
         step.circuit = -1;
         for (int kind = 0; kind < KindCount; ++kind)
-            if (match.captured(1) == QLatin1String(Kinds[kind].id))
+            if (match.captured(1) == QLatin1String(Kinds[std::size_t(kind)].id))
                 step.circuit = kind;
         if (step.circuit < 0)
             return std::nullopt;
@@ -179,7 +127,7 @@ public:
     Session() : m_windows(std::make_unique<ApplicationWindows>()) {
         g_warnings.clear();
         for (int kind = 0; kind < KindCount; ++kind)
-            m_circuits[std::size_t(kind)] = Circuit(Kinds[kind]);
+            m_circuits[std::size_t(kind)] = Circuit(Kinds[std::size_t(kind)]);
     }
     ~Session() {
         for (Circuit &circuit : m_circuits)
@@ -299,10 +247,8 @@ private:
         const CircuitKind *kind = nullptr;
         CircuitWindow *window = nullptr;
         QPushButton *closeButton = nullptr;
-        QList<Switch> switches;           // in the window's switch order
-        QList<ShapeWidget *> productLeds; // C0 upward
-        QTableWidget *grid = nullptr;
-        QList<QLineEdit *> edits;
+        QList<Switch> switches;                    // in the window's switch order
+        QList<ShapeWidget *> productLeds;          // C0 upward
         QList<std::pair<QWidget *, QRect>> places; // every control where the layout put it
         QSize designedSize;
 
@@ -315,6 +261,11 @@ private:
         explicit Circuit(const CircuitKind &circuitKind)
             : kind(&circuitKind), window(circuitKind.window()) {
             closeButton = window->findChild<QPushButton *>(QStringLiteral("btClose"));
+            // Resting places from the stored layout, not from the program's own table.
+            const QHash<QString, QRect> layout = layoutGeometry(QLatin1String(circuitKind.layout));
+            const auto top = [&](const QString &control) {
+                return layout.value(control, QRect(0, -1, 0, 0)).y();
+            };
             for (const TSwitchData &row : window->switchTable()) {
                 const QString name = row.Name.toString();
                 const auto part = [&](const QString &prefix, const QString &suffix) {
@@ -327,9 +278,9 @@ private:
                     qobject_cast<ShapeWidget *>(part(QStringLiteral("sh"), QStringLiteral("a"))),
                     qobject_cast<ShapeWidget *>(part(QStringLiteral("sh"), QStringLiteral("b"))),
                     window->findChild<ShapeWidget *>(QStringLiteral("shLed") + name.mid(6)),
-                    row.ImageTop,
-                    row.BarTop,
-                    row.StemTop};
+                    top(QStringLiteral("im") + name),
+                    top(QStringLiteral("sh%1a").arg(name)),
+                    top(QStringLiteral("sh%1b").arg(name))};
                 switches << sw;
             }
             for (int bit = 0;; ++bit) {
@@ -338,11 +289,6 @@ private:
                     break;
                 productLeds << led;
             }
-            if (circuitKind.format.kind == DisplayFormat::Grid)
-                grid = window->findChild<QTableWidget *>(QStringLiteral("sgMult"));
-            else
-                for (const char *name : EditNames)
-                    edits << window->findChild<QLineEdit *>(QLatin1String(name));
             const auto children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
             for (QWidget *child : children)
                 places.emplace_back(child, child->geometry());
@@ -366,7 +312,7 @@ private:
                 missing << QStringLiteral("product LEDs");
             if (!closeButton)
                 missing << QStringLiteral("btClose");
-            if (kind->format.kind == DisplayFormat::Grid ? !grid : edits.contains(nullptr))
+            if (readDisplay().size() != expectedDisplay(kind->format, 0, 0).size())
                 missing << QStringLiteral("display");
             return missing.join(QLatin1String(", "));
         }
@@ -388,20 +334,7 @@ private:
         }
         bool reachable(qsizetype i) const { return reachable(switches[i].image); }
 
-        QStringList readDisplay() const {
-            QStringList texts;
-            if (grid) {
-                for (int row = 1; row <= 3; ++row)
-                    for (int column = 1; column <= kind->format.bitDigits + 2; ++column) {
-                        const QTableWidgetItem *cell = grid->item(row, column);
-                        texts << (cell ? cell->text() : QString());
-                    }
-            } else {
-                for (const QLineEdit *edit : edits)
-                    texts << (edit ? edit->text() : QStringLiteral("(missing)"));
-            }
-            return texts;
-        }
+        QStringList readDisplay() const { return shownDisplay(window); }
 
         std::array<int, 3> operands() const {
             int a = 0, b = 0;
@@ -423,7 +356,7 @@ private:
                     return {}; // outside the shrunk window: no one can click it
                 QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre(i));
                 closed[i] = !closed[i];
-                display = expectedDisplay(kind->format, operands());
+                display = expectedDisplay(kind->format, operands()[0], operands()[1]);
                 break;
             }
             case Step::Close:
@@ -495,7 +428,7 @@ private:
                                      onOff(window->LedStates.value(i)), onOff(closed[i]))};
                 if (Failure failure = checkLed(sw.led, bit, closed[i]))
                     return failure;
-                const int drop = closed[i] ? SwitchTravel : 0;
+                const int drop = closed[i] ? SwitchDrop : 0;
                 const struct {
                     const QWidget *part;
                     int top;
@@ -546,7 +479,7 @@ private:
                     const Switch &sw = switches[i];
                     if (closed[i] &&
                         (control == sw.image || control == sw.bar || control == sw.stem))
-                        expected.translate(0, SwitchTravel);
+                        expected.translate(0, SwitchDrop);
                 }
                 expected = drawnGeometry(window, expected);
                 if (control->geometry() != expected)
@@ -570,7 +503,7 @@ private:
     };
 
     std::unique_ptr<ApplicationWindows> m_windows;
-    std::array<Circuit, std::size(Kinds)> m_circuits;
+    std::array<Circuit, KindCount> m_circuits;
 };
 
 struct Outcome {

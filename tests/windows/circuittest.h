@@ -1,19 +1,31 @@
 #pragma once
 
 // What the circuit-window tests share: clicking the way a person does, activating a
-// window for real, and reading the switch and LED state back from the controls.
+// window for real, reading the switch, LED and display state back from the controls, and
+// what they must show, from the stored layouts and plain arithmetic.
 
+#include "binmult22.h"
+#include "binmult42.h"
+#include "binmult43.h"
 #include "circuitwindow.h"
 #include "imagewidget.h"
 #include "shapewidget.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QHash>
+#include <QLineEdit>
+#include <QRect>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <QXmlStreamReader>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <algorithm>
+#include <array>
 
 namespace circuittest {
 
@@ -61,49 +73,64 @@ inline bool showActive(QWidget *window) {
     return activate(window);
 }
 
-inline bool lit(const ShapeWidget *led) {
-    return led->brushStyle() == Qt::SolidPattern;
-}
+// How far a closed switch's moving parts drop onto its contacts: ten pixels.
+inline constexpr int SwitchDrop = 10;
 
-// Designed Tops of one switch while open.
-struct SwitchRest {
-    const char *bit;
-    int imageTop;
-};
-
-// Every switch part at its resting Top, plus 10 when closed; empty when all are right.
-inline QString switchPlacement(const QWidget *window, std::initializer_list<SwitchRest> rests,
-                               const QSet<QString> &closed) {
-    QStringList wrong;
-    for (const SwitchRest &rest : rests) {
-        const QString bit = QLatin1String(rest.bit);
-        const int drop = closed.contains(bit) ? 10 : 0;
-        const struct {
-            QString name;
-            int top;
-        } parts[] = {{QStringLiteral("imSwitch") + bit, rest.imageTop + drop},
-                     {QStringLiteral("shSwitch%1a").arg(bit), rest.imageTop + 22 + drop},
-                     {QStringLiteral("shSwitch%1b").arg(bit), rest.imageTop + 2 + drop}};
-        for (const auto &part : parts) {
-            const auto *control = window->findChild<const QWidget *>(part.name);
-            if (!control || control->y() != part.top)
-                wrong << QStringLiteral("%1 at %2, expected %3")
-                             .arg(part.name)
-                             .arg(control ? control->y() : -1)
-                             .arg(part.top);
+// Each control's geometry as a stored layout gives it, by object name; layoutFile is the
+// file's name in the windows folder ("binmult22.ui").
+inline QHash<QString, QRect> layoutGeometry(const QString &layoutFile) {
+    static QHash<QString, QHash<QString, QRect>> read; // each file once per run
+    if (const auto known = read.constFind(layoutFile); known != read.cend())
+        return *known;
+    QHash<QString, QRect> &places = read[layoutFile];
+    QFile file(QStringLiteral(BINMULT_SOURCE_DIR "/windows/") + layoutFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return places;
+    QXmlStreamReader xml(&file);
+    QStringList widgets; // the widget elements enclosing the reader
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("widget"))
+            widgets.removeLast();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("widget")) {
+            widgets << xml.attributes().value(QLatin1String("name")).toString();
+        } else if (xml.name() == QLatin1String("rect") && !widgets.isEmpty()) {
+            QHash<QString, int> values;
+            while (xml.readNextStartElement())
+                values[xml.name().toString()] = xml.readElementText().toInt();
+            places.insert(widgets.last(),
+                          QRect(values[QStringLiteral("x")], values[QStringLiteral("y")],
+                                values[QStringLiteral("width")], values[QStringLiteral("height")]));
         }
     }
-    return wrong.join(QLatin1String("; "));
+    return places;
 }
 
-// The LEDs lit, by bit name ("A0", "C3"), among those the window has.
-inline QSet<QString> litLeds(const QWidget *window) {
-    QSet<QString> names;
-    const auto shapes = window->findChildren<const ShapeWidget *>();
-    for (const ShapeWidget *shape : shapes)
-        if (shape->objectName().startsWith(QLatin1String("shLed")) && lit(shape))
-            names.insert(shape->objectName().mid(5));
-    return names;
+// Every switch part of the layout at its stored Top, SwitchDrop lower for the bits in
+// closed ("A0", "B3"); empty when all are right.
+inline QString switchPlacement(const QWidget *window, const QString &layoutFile,
+                               const QSet<QString> &closed) {
+    static const QRegularExpression part(QStringLiteral("^(?:im|sh)Switch([AB]\\d)[ab]?$"));
+    const QHash<QString, QRect> layout = layoutGeometry(layoutFile);
+    QStringList wrong;
+    for (auto it = layout.cbegin(); it != layout.cend(); ++it) {
+        const QRegularExpressionMatch match = part.match(it.key());
+        if (!match.hasMatch())
+            continue;
+        const int top = it.value().y() + (closed.contains(match.captured(1)) ? SwitchDrop : 0);
+        const auto *control = window->findChild<const QWidget *>(it.key());
+        if (!control || control->y() != top)
+            wrong << QStringLiteral("%1 at %2, expected %3")
+                         .arg(it.key())
+                         .arg(control ? control->y() : -1)
+                         .arg(top);
+    }
+    if (!layout.contains(QStringLiteral("imSwitchA0")))
+        wrong << QStringLiteral("no switch A0 in ") + layoutFile;
+    wrong.sort();
+    return wrong.join(QLatin1String("; "));
 }
 
 // The bit names of value's set bits: bitNames('C', 5) == {"C0", "C2"}.
@@ -115,24 +142,112 @@ inline QSet<QString> bitNames(char letter, int value) {
     return names;
 }
 
-// A result grid's expected data row for a value: bit cells " 0"/" 1", most significant
-// first, then the hexadecimal value behind two spaces and the decimal one behind two
-// (three below 10).
-inline QStringList gridRow(int value, int bitColumns, int hexDigits) {
-    QStringList cells;
-    for (int bit = bitColumns - 1; bit >= 0; --bit)
-        cells << QStringLiteral(" %1").arg(value >> bit & 1);
-    cells << QStringLiteral("  %1").arg(value, hexDigits, 16, QLatin1Char('0')).toUpper()
-          << (value < 10 ? QStringLiteral("   %1") : QStringLiteral("  %1")).arg(value);
-    return cells;
+// How a window shows its three numbers: a grid with one cell per bit, or nine edits
+// with one binary text each.
+struct DisplayFormat {
+    bool grid;
+    int bitDigits; // grid: bit columns; edits: binary digits
+    int hexDigits;
+};
+
+// The three circuit windows as the tests drive them.
+struct CircuitKind {
+    const char *id;     // "22", as the main window's button and the layout file name it
+    const char *layout; // the stored layout's file name
+    CircuitWindow *(*window)();
+    int multiplierBits, multiplicandBits;
+    DisplayFormat format;
+};
+
+inline const std::array<CircuitKind, 3> &circuitKinds() {
+    static const std::array<CircuitKind, 3> kinds = {{
+        {"22",
+         "binmult22.ui",
+         [] { return static_cast<CircuitWindow *>(fBinMult22); },
+         2,
+         2,
+         {true, 4, 1}},
+        {"42",
+         "binmult42.ui",
+         [] { return static_cast<CircuitWindow *>(fBinMult42); },
+         2,
+         4,
+         {true, 6, 2}},
+        {"43",
+         "binmult43.ui",
+         [] { return static_cast<CircuitWindow *>(fBinMult43); },
+         3,
+         4,
+         {false, 8, 2}},
+    }};
+    return kinds;
 }
 
-// What a grid's data row shows, columns 1 to the last.
-inline QStringList shownRow(const QTableWidget *grid, int row) {
-    QStringList cells;
-    for (int column = 1; column < grid->columnCount(); ++column)
-        cells << gridCell(grid, column, row);
-    return cells;
+// The switches of a and b closed and the rest open, where the layout puts them; every
+// LED solid when lit, hatched when dark.
+inline QString wrongShowing(const CircuitKind &kind, int a, int b) {
+    QWidget *window = kind.window();
+    QSet<QString> closed = bitNames('A', a);
+    closed.unite(bitNames('B', b));
+    QStringList wrong;
+    if (const QString placement = switchPlacement(window, kind.layout, closed);
+        !placement.isEmpty())
+        wrong << placement;
+    QSet<QString> lit = closed;
+    lit.unite(bitNames('C', a * b));
+    const auto leds = window->findChildren<const ShapeWidget *>(
+        QRegularExpression(QStringLiteral("^shLed[ABC]\\d$")));
+    for (const ShapeWidget *led : leds) {
+        const QString bit = led->objectName().mid(5);
+        const Qt::BrushStyle style = lit.contains(bit) ? Qt::SolidPattern : Qt::DiagCrossPattern;
+        if (led->brushStyle() != style)
+            wrong << QStringLiteral("LED %1 %2").arg(bit, lit.contains(bit) ? "dark" : "lit");
+    }
+    if (leds.size() != 2 * (kind.multiplierBits + kind.multiplicandBits))
+        wrong << QStringLiteral("%1 LEDs").arg(leds.size());
+    return wrong.join(QLatin1String("; "));
+}
+
+// What a window must show for operands a and b, worked out by plain arithmetic: rows A,
+// B, C; in each the bits most significant first (a grid: one " 0"/" 1" cell each; edits:
+// one text), then the hexadecimal value behind two spaces, then the decimal value behind
+// two spaces, three below 10.
+inline QStringList expectedDisplay(const DisplayFormat &format, int a, int b) {
+    QStringList texts;
+    for (int value : {a, b, a * b}) {
+        QString bits;
+        for (int bit = format.bitDigits - 1; bit >= 0; --bit)
+            bits += QLatin1Char(value >> bit & 1 ? '1' : '0');
+        if (format.grid)
+            for (QChar digit : std::as_const(bits))
+                texts << QStringLiteral(" ") + digit;
+        else
+            texts << bits;
+        texts << QStringLiteral("  ") + QString::number(value, 16).toUpper().rightJustified(
+                                            format.hexDigits, QLatin1Char('0'))
+              << (value < 10 ? QStringLiteral("   ") : QStringLiteral("  ")) +
+                     QString::number(value);
+    }
+    return texts;
+}
+
+// What the window's display shows, in the same order: a grid's data cells row by row, or
+// the edits as they stand on the screen, top to bottom.
+inline QStringList shownDisplay(const QWidget *window) {
+    QStringList texts;
+    if (const auto *grid = window->findChild<const QTableWidget *>()) {
+        for (int row = 1; row < grid->rowCount(); ++row)
+            for (int column = 1; column < grid->columnCount(); ++column)
+                texts << gridCell(grid, column, row);
+        return texts;
+    }
+    QList<const QLineEdit *> edits = window->findChildren<const QLineEdit *>();
+    std::ranges::sort(edits, [](const QLineEdit *one, const QLineEdit *other) {
+        return std::pair(one->y(), one->x()) < std::pair(other->y(), other->x());
+    });
+    for (const QLineEdit *edit : std::as_const(edits))
+        texts << edit->text();
+    return texts;
 }
 
 // Any Qt warning fails the test, but the headless platform saying what it cannot do

@@ -4,6 +4,7 @@
 #include "layoutscale.h"
 #include "shapewidget.h"
 
+#include <QLabel>
 #include <QLineF>
 #include <QRect>
 #include <QWidget>
@@ -205,13 +206,13 @@ Schematic readSchematic(const QWidget *window) {
                                    .arg(r.height());
         dots.append(QRectF(r));
     }
-    // Ground and supply labels: a stub points at them across a small gap.
-    const auto labels = window->findChildren<const QWidget *>(Qt::FindDirectChildrenOnly);
-    for (const QWidget *label : labels)
-        if (label->objectName() == QLatin1String("Label10") ||
-            label->objectName() == QLatin1String("Label11"))
-            terminals.append({label->objectName(), Terminal::Box,
-                              QRectF(label->geometry()).adjusted(-scale(12), 0, 0, 0)});
+    // Supply and ground labels, named by what they read: a stub points at them across a
+    // small gap.
+    const auto labels = window->findChildren<const QLabel *>(Qt::FindDirectChildrenOnly);
+    for (const QLabel *label : labels)
+        if (label->text() == QLatin1String("+Vs") || label->text() == QLatin1String("0V"))
+            terminals.append(
+                {label->text(), Terminal::Box, QRectF(label->geometry()).adjusted(-scale(12), 0, 0, 0)});
 
     // Joining: element indices are wires first, then dots, then terminals.
     const auto n = static_cast<std::size_t>(wires.size() + dots.size() + terminals.size());

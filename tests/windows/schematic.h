@@ -9,7 +9,8 @@
 //   "Image4.in2", "Image2.out1"        the lead ends a picture declares, top to bottom
 //   "Image9.in3", "Image9.out1"        wires ending on an adder block's left or right
 //                                      edge, numbered top to bottom
-//   "Label11"                          a ground or supply label a wire stub points at
+//   "+Vs", "0V"                        the supply or ground label a wire stub points at,
+//                                      by its text
 //
 // Bars join where an end of one lies on the other or on a dot; bars that cross mid-way
 // do not. A wire joins the terminal its end reaches.

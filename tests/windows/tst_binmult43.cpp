@@ -1,4 +1,5 @@
-// The 4x3 multiplier window, driven by clicks the way a student drives it.
+// What is the 4x3 multiplier window's own: its nine display edits and its circuit. What
+// all three circuit windows share is tested in tst_circuitwindows.cpp.
 
 #include "binmult43.h"
 #include "circuittest.h"
@@ -11,22 +12,6 @@
 using namespace circuittest;
 
 namespace {
-
-const std::initializer_list<SwitchRest> Rests = {{"A0", 543}, {"A1", 352}, {"A2", 162}, {"B0", 636},
-                                                 {"B1", 447}, {"B2", 258}, {"B3", 64}};
-
-// What the nine edits must read, row by row: binary in eight digits, then "  " and two
-// hex digits, then the decimal value right-aligned behind at least two spaces.
-QStringList expectedEdits(int a, int b) {
-    QStringList texts;
-    for (int value : {a, b, a * b})
-        texts << QString::number(value, 2).rightJustified(8, QLatin1Char('0'))
-              << QStringLiteral("  ") +
-                     QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'))
-              << (value < 10 ? QStringLiteral("   ") : QStringLiteral("  ")) +
-                     QString::number(value);
-    return texts;
-}
 
 QStringList shownEdits(const binmult43::TEdits &edits) {
     QStringList texts;
@@ -44,32 +29,14 @@ class TestBinMult43 : public QObject {
     std::unique_ptr<ApplicationWindows> windows;
     TfBinMult43 *w = nullptr;
 
-    QWidget *switchImage(char letter, int bit) const {
-        return w->findChild<QWidget *>(QStringLiteral("imSwitch%1%2").arg(letter).arg(bit));
-    }
-
-    // Closes the switches of a and b; for 0 x 0 one switch goes on and off again, so
-    // the edits are written.
+    // Closes the switches of a and b.
     void clickBits(int a, int b) {
-        if (a == 0 && b == 0) {
-            clickAt(w, w->imSwitchB3);
-            clickAt(w, w->imSwitchB3);
-        }
         for (int bit = 0; bit < 4; ++bit) {
             if (a >> bit & 1)
-                clickAt(w, switchImage('A', bit));
+                clickAt(w, w->findChild<QWidget *>(QStringLiteral("imSwitchA%1").arg(bit)));
             if (b >> bit & 1)
-                clickAt(w, switchImage('B', bit));
+                clickAt(w, w->findChild<QWidget *>(QStringLiteral("imSwitchB%1").arg(bit)));
         }
-    }
-
-    void checkShows(int a, int b) {
-        QSet<QString> closed = bitNames('A', a);
-        closed.unite(bitNames('B', b));
-        QCOMPARE(switchPlacement(w, Rests, closed), QString());
-        QSet<QString> expectedLit = closed;
-        expectedLit.unite(bitNames('C', a * b));
-        QCOMPARE(litLeds(w), expectedLit);
     }
 
 private slots:
@@ -86,19 +53,6 @@ private slots:
     }
     void cleanup() { w->hide(); }
     void cleanupTestCase() { windows.reset(); }
-
-    // Runs first: nothing has been clicked since start-up.
-    void firstShowing() {
-        checkShows(0, 0);
-        QCOMPARE(shownEdits(w->Edits), QStringList(9, QString()));
-        for (auto [letter, bits] : {std::pair{'A', 3}, std::pair{'B', 4}, std::pair{'C', 7}})
-            for (int bit = 0; bit < bits; ++bit) {
-                const auto *label =
-                    w->findChild<const QLabel *>(QStringLiteral("la%1%2").arg(letter).arg(bit));
-                QVERIFY(label);
-                QCOMPARE(label->text(), QString(QLatin1Char(letter)) + QChar(0x2080 + bit));
-            }
-    }
 
     void editsTableRowByRow() {
         const QStringList names = {"edMultiplierBin",   "edMultiplierHex",   "edMultiplierDec",
@@ -119,40 +73,26 @@ private slots:
         QCOMPARE(held, names);
     }
 
-    void everyOperandPair_data() {
-        QTest::addColumn<int>("a");
-        QTest::addColumn<int>("b");
-        for (int a = 0; a < 8; ++a)
-            for (int b = 0; b < 16; ++b)
-                QTest::addRow("%d x %d", a, b) << a << b;
-    }
-    void everyOperandPair() {
-        QFETCH(int, a);
-        QFETCH(int, b);
-        clickBits(a, b);
-        checkShows(a, b);
-        QCOMPARE(shownEdits(w->Edits), expectedEdits(a, b));
-    }
-
     void longestTextsShowWhole() {
         clickBits(7, 15);
-        for (const auto &row : w->Edits)
-            for (QLineEdit *edit : row) {
-                edit->repaint(); // the edit scrolls its text when it paints
-                // Not scrolled: the box's left end still lies before the first character.
-                QVERIFY2(edit->cursorPositionAt(QPoint(2, edit->height() / 2)) == 0,
-                         qPrintable(edit->objectName() + QStringLiteral(" cuts \"") + edit->text() +
-                                    QLatin1Char('"')));
-            }
+        const auto edits = w->findChildren<QLineEdit *>();
+        QCOMPARE(edits.size(), 9);
+        for (QLineEdit *edit : edits) {
+            edit->repaint(); // the edit scrolls its text when it paints
+            // Not scrolled: the box's left end still lies before the first character.
+            QVERIFY2(edit->cursorPositionAt(QPoint(2, edit->height() / 2)) == 0,
+                     qPrintable(edit->objectName() + QStringLiteral(" cuts \"") + edit->text() +
+                                QLatin1Char('"')));
+        }
     }
 
     // Wherever the present font needs more room than the stored layout gives, the headings
     // and boxes still show whole, inside the window, in one straight column.
     void displayColumnInsideTheWindow() {
         QList<QWidget *> column = {w->Label4, w->Label1, w->Label5, w->Label6};
-        for (const auto &row : w->Edits)
-            for (QLineEdit *edit : row)
-                column << edit;
+        const auto edits = w->findChildren<QLineEdit *>();
+        for (QLineEdit *edit : edits)
+            column << edit;
         for (QWidget *control : std::as_const(column)) {
             QVERIFY2(w->rect().contains(control->geometry()), qPrintable(control->objectName()));
             QCOMPARE(control->x(), w->Label4->x());
@@ -162,31 +102,9 @@ private slots:
         }
     }
 
-    void reshowingResetsButKeepsTheEdits() {
-        clickBits(7, 15);
-        const QStringList largest = expectedEdits(7, 15);
-        QCOMPARE(shownEdits(w->Edits), largest);
-        clickAt(w, w->btClose);
-        QVERIFY(!w->isVisible());
-        QVERIFY(showActive(w));
-        checkShows(0, 0);
-        QCOMPARE(shownEdits(w->Edits), largest);
-        // The next click computes from all-open switches.
-        clickAt(w, w->imSwitchB2);
-        checkShows(0, 4);
-        QCOMPARE(shownEdits(w->Edits), expectedEdits(0, 4));
-    }
-
-    void returningFromAnotherWindowResets() {
-        clickBits(5, 9);
-        QVERIFY(activateFromAnotherWindow(w));
-        checkShows(0, 0);
-        QCOMPARE(shownEdits(w->Edits), expectedEdits(5, 9));
-    }
-
     void toggleSwitchWritesTheEditsItIsGiven() {
         clickBits(3, 2);
-        const QStringList windowTexts = shownEdits(w->Edits);
+        const QStringList windowTexts = shownDisplay(w);
         QLineEdit own[3][3];
         binmult43::TEdits edits;
         for (std::size_t r = 0; r < 3; ++r)
@@ -194,24 +112,16 @@ private slots:
                 edits[r][c] = &own[r][c];
         binmult43::ToggleSwitch(w->switchTable(), w->Switches, w->SwitchStates, w->Leds,
                                 w->LedStates, edits, 6);
-        QCOMPARE(shownEdits(edits), expectedEdits(3, 10));
-        QCOMPARE(shownEdits(w->Edits), windowTexts);
-        checkShows(3, 10);
+        QCOMPARE(shownEdits(edits), expectedDisplay(circuitKinds()[2].format, 3, 10));
+        QCOMPARE(shownDisplay(w), windowTexts);
+        QCOMPARE(wrongShowing(circuitKinds()[2], 3, 10), QString());
         w->FormActivate();
-    }
-
-    void closeIsTheOnlyTabStop() {
-        const auto widgets = w->findChildren<QWidget *>();
-        for (QWidget *widget : widgets)
-            if (widget != w->btClose && widget->focusPolicy() & Qt::TabFocus)
-                QFAIL(qPrintable(widget->objectName() + QStringLiteral(" takes Tab focus")));
-        QVERIFY(w->btClose->focusPolicy() & Qt::TabFocus);
     }
 
     void schematicMatchesTheCircuit() {
         const QList<Net> expected = {
             {"SwitchB3.left", "SwitchA2.left", "SwitchB2.left", "SwitchA1.left", "SwitchB1.left",
-             "SwitchA0.left", "SwitchB0.left", "Label10"},
+             "SwitchA0.left", "SwitchB0.left", "+Vs"},
             {"SwitchA0.right", "shLedA0", "Image1.in2", "Image4.in2", "Image5.in2", "Image6.in2"},
             {"SwitchA1.right", "shLedA1", "Image2.in2", "Image3.in2", "Image7.in2", "Image8.in2"},
             // The long way round, crossing the B lines.
@@ -222,7 +132,7 @@ private slots:
             {"SwitchB1.right", "shLedB1", "Image5.in1", "Image7.in1", "Image15.in1"},
             {"SwitchB0.right", "shLedB0", "Image6.in1", "Image8.in1", "Image16.in1"},
             // First adder: 0 and B3..B1 x A0 as X, then B3..B0 x A1 as Y.
-            {"Image9.in1", "Label11"},
+            {"Image9.in1", "0V"},
             {"Image1.out1", "Image9.in2"},
             {"Image4.out1", "Image9.in3"},
             {"Image5.out1", "Image9.in4"},

@@ -56,6 +56,16 @@ QSize designedSize(const QString &name) {
     return {1495, 780};
 }
 
+bool lit(const ShapeWidget *led) {
+    return led->brushStyle() == Qt::SolidPattern;
+}
+
+bool ledLit(const QWidget *window, const char *bit) {
+    const auto *led =
+        window->findChild<const ShapeWidget *>(QStringLiteral("shLed") + QLatin1String(bit));
+    return led && lit(led);
+}
+
 // Closes every switch, so every LED of the operands is lit.
 void closeAll(CircuitWindow *w) {
     for (const TSwitch &part : std::as_const(w->Switches))
@@ -183,7 +193,7 @@ private slots:
         }
         QTest::qWait(20);
         QCOMPARE(w->SwitchStates, TStatus(7, !resets));
-        QCOMPARE(litLeds(w).contains(QStringLiteral("A0")), !resets);
+        QCOMPARE(ledLit(w, "A0"), !resets);
     }
 
     // A window larger than the screen's free area opens whole, scaled uniformly, on the
@@ -390,7 +400,7 @@ private slots:
         QTest::keyClick(w, Qt::Key_B, letter);
         QTest::keyClick(w, Qt::Key_2, digit);
         QCOMPARE(w->SwitchStates[5], true);
-        QVERIFY(litLeds(w).contains(QStringLiteral("B2")));
+        QVERIFY(ledLit(w, "B2"));
     }
 
     // A tooltip that shows while the state changes shows the new state.

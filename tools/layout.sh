@@ -1,0 +1,59 @@
+# SPDX-FileCopyrightText: 2026 Pelmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Sourced by the scripts that click the real program: reads the designed places, sizes,
+# colours and titles from the stored layouts (windows/<layout>.ui), so no script retypes
+# them. <layout> is a file name without ".ui": binmult, binmult22, binmult42, binmult43.
+# shellcheck shell=bash
+
+LAYOUT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../windows" && pwd)
+
+# One XPath string value of a layout; fails when it is empty.
+layout_query() { # layout xpath
+    local value
+    value=$(xmllint --xpath "$2" "$LAYOUT_DIR/$1.ui" 2>/dev/null) || true
+    if [ -z "$value" ] || [ "${value// /}" = "" ]; then
+        echo "layout $1 has nothing for $2" >&2
+        return 1
+    fi
+    echo "$value"
+}
+
+# "left top width height" of a control in its window's client area.
+layout_rect() { # layout control
+    local rect="//widget[@name='$2']/property[@name='geometry']/rect"
+    layout_query "$1" "concat($rect/x, ' ', $rect/y, ' ', $rect/width, ' ', $rect/height)"
+}
+
+# "x y" of a control's centre, where a click on it lands.
+layout_centre() { # layout control
+    local x y w h
+    read -r x y w h < <(layout_rect "$@") || return 1
+    echo "$((x + w / 2)) $((y + h / 2))"
+}
+
+# "red green blue" of a shape's brush.
+layout_colour() { # layout control
+    local color="//widget[@name='$2']/property[@name='brushColor']/color"
+    layout_query "$1" "concat($color/red, ' ', $color/green, ' ', $color/blue)"
+}
+
+# The names of the controls whose name starts with prefix, in the layout's order.
+layout_controls() { # layout prefix
+    layout_query "$1" "//widget[starts-with(@name, '$2')]/@name" |
+        sed -nE 's/^ *name="([^"]*)"$/\1/p'
+}
+
+# The window's title.
+layout_title() { # layout
+    layout_query "$1" "string(/ui/widget/property[@name='windowTitle']/string)"
+}
+
+# "width height" of the window's client area: the stored client size where the layout
+# keeps one apart from the frame (the main window, below its menu bar), else its geometry.
+layout_client_size() { # layout
+    local size="/ui/widget/property[@name='clientSize']/size"
+    layout_query "$1" "concat($size/width, ' ', $size/height)" 2>/dev/null ||
+        layout_query "$1" "concat(/ui/widget/property[@name='geometry']/rect/width, ' ',
+                                  /ui/widget/property[@name='geometry']/rect/height)"
+}
