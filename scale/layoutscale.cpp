@@ -86,6 +86,22 @@ void scaleGrid(QWidget *widget, double scale) {
         designedEdge += widths[column].toInt();
         grid->setColumnWidth(column, scaled(designedEdge, scale) - left);
     }
+    // Cells keep a few pixels of padding and a grid line that do not scale: where the scaled text
+    // would no longer fit between them, it shrinks a little more.
+    QFont font = grid->font();
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        for (int column = 0; column < grid->columnCount(); ++column)
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (const QTableWidgetItem *cell = grid->item(r, column);
+                    cell && metrics.horizontalAdvance(cell->text()) > grid->columnWidth(column) - 8)
+                    return false;
+        return true;
+    };
+    while (font.pixelSize() > 1 && !fits())
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font != grid->font())
+        grid->setFont(font);
     const int row = std::max(1, scaled(grid->property(RowProperty).toInt(), scale));
     grid->verticalHeader()->setMinimumSectionSize(std::min(row, 30));
     grid->verticalHeader()->setDefaultSectionSize(row);

@@ -272,6 +272,18 @@ private slots:
         const auto *close = w->findChild<QWidget *>(QStringLiteral("btClose"));
         QVERIFY(w->rect().contains(close->geometry()));
         QCOMPARE(w->font().pixelSize(), std::max(1, static_cast<int>(17 * scale)));
+        // The grid's texts still fit their cells.
+        if (auto *grid = w->findChild<QTableWidget *>(QStringLiteral("sgMult"))) {
+            const QFontMetrics metrics(grid->font());
+            for (int column = 0; column < grid->columnCount(); ++column)
+                for (int row = 0; row < grid->rowCount(); ++row)
+                    QVERIFY2(metrics.horizontalAdvance(gridCell(grid, column, row)) <=
+                                 grid->columnWidth(column) - 8,
+                             qPrintable(QStringLiteral("%1 in %2 px, font %3 px")
+                                            .arg(gridCell(grid, column, row))
+                                            .arg(grid->columnWidth(column))
+                                            .arg(grid->font().pixelSize())));
+        }
     }
 
     // Ctrl+plus, Ctrl+minus and Ctrl+0 step the zoom, which the next run starts with.
