@@ -24,7 +24,7 @@ public:
         connect(qApp, &QGuiApplication::applicationStateChanged, this, &ReturnWatch::stateChanged);
         qApp->installNativeEventFilter(this);
     }
-    ~ReturnWatch() override { qApp->removeNativeEventFilter(this); }
+    // QAbstractNativeEventFilter takes itself off the application when destroyed.
 
     bool returning = false;
 
