@@ -25,8 +25,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Mounts a run that was killed left behind come off before anything is deleted, and
+# rm never crosses into another file system.
+awk -v dir="$chroot_dir/" 'index($2 "/", dir) == 1 {print $2}' /proc/mounts | sort -r |
+    while read -r mount; do umount -l "$mount"; done
 if [ ! -x "$chroot_dir/usr/bin/apt-get" ]; then
-    rm -rf "$chroot_dir"
+    rm -rf --one-file-system "$chroot_dir"
     mkdir -p "$work"
     echo "== debootstrap bookworm minbase from $mirror"
     debootstrap --variant=minbase bookworm "$chroot_dir" "$mirror"
@@ -42,7 +46,7 @@ mounts+=("$chroot_dir/dev/shm")
 cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
 
 echo "== fresh clone of $(git -C "$root" rev-parse --short HEAD)"
-rm -rf "$chroot_dir/root/binmult"
+rm -rf --one-file-system "$chroot_dir/root/binmult"
 git clone -q --no-hardlinks "$root" "$chroot_dir/root/binmult"
 
 echo "== bash tools/test.sh in the chroot"
