@@ -1,44 +1,10 @@
 #include "imagewidget.h"
 
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace {
-
-// Screen readers see a click target as a button they can press, a picture as a graphic.
-class ImageAccessible : public QAccessibleWidget {
-public:
-    explicit ImageAccessible(ImageWidget *image)
-        : QAccessibleWidget(image, image->picture().isEmpty() ? QAccessible::Button
-                                                              : QAccessible::Graphic) {}
-
-    QStringList actionNames() const override {
-        return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList();
-    }
-    void doAction(const QString &action) override {
-        if (role() == QAccessible::Button && action == pressAction())
-            emit static_cast<ImageWidget *>(widget())->clicked();
-    }
-};
-
-QAccessibleInterface *accessibleImage(const QString &key, QObject *object) {
-    if (key == QLatin1String("ImageWidget"))
-        if (auto *image = qobject_cast<ImageWidget *>(object))
-            return new ImageAccessible(image);
-    return nullptr;
-}
-
-} // namespace
-
-ImageWidget::ImageWidget(QWidget *parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleImage);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
+ImageWidget::ImageWidget(QWidget *parent) : QWidget(parent) {}
 
 ImageWidget::~ImageWidget() = default;
 

@@ -14,6 +14,7 @@ BINMULT_PACKAGES=(
     libxml2-utils                               # xmllint: the scripts read the layouts
     valgrind                                    # the memcheck run
     python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon   # the AT-SPI smoke test
+    orca python3-pyatspi speech-dispatcher speech-dispatcher-espeak-ng espeak-ng   # the Orca test
     desktop-file-utils appstream dpkg-dev file  # validating and building the package (file: CPack's shlibdeps)
 )
 

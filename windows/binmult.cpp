@@ -1,8 +1,11 @@
 #include "binmult.h"
 
+#include "announcer.h"
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
+#include "keyboardhelp.h"
+#include "readingmode.h"
 #include "storedlayout.h"
 #include "windowscale.h"
 
@@ -41,16 +44,29 @@ TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
     auto *menuStyle = new AltKeyMenuStyle;
     menuStyle->setParent(mMenu);
     mMenu->setStyle(menuStyle);
-    // F10 opens the first menu; the designed texts carry no mnemonics.
-    auto *openMenu = new QAction(tr("Open the File menu"), this);
-    openMenu->setShortcut(Qt::Key_F10);
-    connect(openMenu, &QAction::triggered, this,
-            [this] { mMenu->setActiveAction(mFile->menuAction()); });
-    addAction(openMenu);
+    // With a screen reader the explanations are tab stops after the buttons, in the
+    // layout's tab order, read line by line.
+    screenreader::makeReadable({Memo4, Memo3, Memo1, Memo2}, btBinMult43);
+    screenreader::openMenusOnF10(this);
+    auto *help = new QAction(tr("Keyboard help"), this);
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this,
+            [this] { screenreader::showKeyboardHelp(this, keyboardHelp()); });
+    addAction(help);
+}
+
+QString TfBinMult::keyboardHelp() const {
+    return screenreader::keyboardHelp(
+        this, {},
+        {tr("Space opens the circuit window of the focused button."),
+         tr("With a screen reader on, Tab goes on from the buttons into the explanations; "
+            "Up and Down read them line by line."),
+         tr("F10 opens the menus.")});
 }
 
 void TfBinMult::mFileExitClick() {
-    close();
+    // Heard, not silent, when a screen reader listens.
+    screenreader::announceThen(this, tr("Binary multipliers closed"), [this] { close(); });
 }
 
 void TfBinMult::mHelpAboutClick() {

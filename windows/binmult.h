@@ -11,6 +11,9 @@ class TfBinMult : public QMainWindow, public Ui::TfBinMult {
 public:
     explicit TfBinMult(QWidget *parent = nullptr);
 
+    // The keys of this window and every command it has, for F1.
+    QString keyboardHelp() const;
+
 public slots:
     void mFileExitClick();
     void mHelpAboutClick();

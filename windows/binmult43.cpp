@@ -1,5 +1,6 @@
 #include "binmult43.h"
 
+#include "schematicaccess.h"
 #include "storedlayout.h"
 
 #include "multipliers.h"
@@ -67,10 +68,15 @@ void TfBinMult43::describeSignals() {
     for (std::size_t row = 0; row < 3; ++row)
         for (std::size_t column = 0; column < 3; ++column) {
             const QString value = Edits[row][column]->text().trimmed();
-            Edits[row][column]->setAccessibleName(QStringList{numbers[row], kinds[column], value}
-                                                      .join(QLatin1Char(' '))
-                                                      .simplified());
+            screenreader::setName(Edits[row][column],
+                                  QStringList{numbers[row], kinds[column], value}
+                                      .join(QLatin1Char(' '))
+                                      .simplified());
         }
+}
+
+QStringList TfBinMult43::numberNames() const {
+    return {tr("Multiplier"), tr("Multiplicand"), tr("Result")};
 }
 
 void TfBinMult43::imSwitchA0Click() {

@@ -37,6 +37,7 @@ public slots:
 
 protected:
     void describeSignals() override;
+    QStringList numberNames() const override;
 };
 
 extern TfBinMult43 *fBinMult43;

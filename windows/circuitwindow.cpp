@@ -1,13 +1,20 @@
 #include "circuitwindow.h"
 
 #include "activation.h"
+#include "announcer.h"
 #include "imagewidget.h"
+#include "keyboardhelp.h"
 #include "multipliers.h"
+#include "readingmode.h"
+#include "schematicaccess.h"
 #include "shapewidget.h"
 #include "windowscale.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QToolTip>
@@ -15,6 +22,18 @@
 
 CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *parent)
     : QDialog(parent), m_switchTable(switchTable) {
+    // Before the layout builds the parts, so each gets its own interface; the window's
+    // interface leaves the wires and dots out.
+    screenreader::install();
+    static const bool windowsInstalled = [] {
+        QAccessible::installFactory([](const QString &key, QObject *object) {
+            return key == QLatin1String("CircuitWindow")
+                       ? screenreader::schematicWindowInterface(static_cast<QWidget *>(object))
+                       : nullptr;
+        });
+        return true;
+    }();
+    Q_UNUSED(windowsInstalled);
     // System menu and close box only: no minimise, maximise or help button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -28,15 +47,6 @@ CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *
     new WindowScale(this, WindowScale::Zoomable);
 }
 
-void CircuitWindow::finishCreation() {
-    SwitchStates = TStatus(Switches.size(), false);
-    LedStates = TStatus(Leds.size(), false);
-    bindSwitchKeys();
-    // After the layout's own binding, so the descriptions follow the finished cycle.
-    for (const TSwitch &part : std::as_const(Switches))
-        connect(part.Image, &ImageWidget::clicked, this, &CircuitWindow::describeState);
-}
-
 namespace {
 
 // "imSwitchA1" -> "A1"
@@ -46,8 +56,107 @@ QString bitOf(const QWidget *control, int prefix) {
 
 } // namespace
 
+void CircuitWindow::finishCreation() {
+    SwitchStates = TStatus(Switches.size(), false);
+    LedStates = TStatus(Leds.size(), false);
+    bindSwitchKeys();
+    m_announcer = new Announcer(this);
+    for (ShapeWidget *led : std::as_const(Leds))
+        screenreader::markLed(led, bitOf(led, 5));
+    // After the layout's own binding, so the descriptions and the announcement follow
+    // the finished cycle.
+    for (qsizetype i = 0; i < Switches.size(); ++i) {
+        ImageWidget *image = Switches[i].Image;
+        screenreader::markSwitch(image, bitOf(image, 8));
+        connect(image, &ImageWidget::clicked, this, [this, i] {
+            describeState();
+            m_announcer->announce(toggleSentence(i));
+        });
+    }
+    addReadingActions();
+    screenreader::quietDecorations(this);
+    // With a screen reader the grid and the number displays are tab stops after Close.
+    QList<QWidget *> displays;
+    for (QWidget *child : findChildren<QWidget *>())
+        if (qobject_cast<QTableWidget *>(child) || qobject_cast<QLineEdit *>(child))
+            displays << child;
+    screenreader::makeReadable(displays);
+    // Named once the window's own creation has finished, so the first showing sends
+    // the screen reader only what the reset changes.
+    QMetaObject::invokeMethod(this, &CircuitWindow::describeState, Qt::QueuedConnection);
+    // Read out when the window opens.
+    setAccessibleDescription(tr("Type a switch's name to toggle it, for example A then 1. "
+                                "N reads the numbers, F1 lists all keys."));
+}
+
+void CircuitWindow::addReadingActions() {
+    auto *numbers = new QAction(tr("Read the numbers"), this);
+    numbers->setShortcut(QKeySequence(Qt::Key_N));
+    connect(numbers, &QAction::triggered, this, &CircuitWindow::readNumbers);
+    addAction(numbers);
+    auto *help = new QAction(tr("Keyboard help"), this);
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, &CircuitWindow::showKeyboardHelp);
+    addAction(help);
+}
+
+QStringList CircuitWindow::numberNames() const {
+    return {tr("Number 1"), tr("Number 2"), tr("Result")};
+}
+
+int CircuitWindow::ledValue(QChar letter, int *bits) const {
+    int value = 0, count = 0;
+    for (qsizetype i = 0; i < Leds.size() && i < LedStates.size(); ++i) {
+        const QString bit = bitOf(Leds[i], 5);
+        if (bit[0] != letter)
+            continue;
+        ++count;
+        value += BoolToInt[LedStates[i]] << bit.mid(1).toInt();
+    }
+    if (bits)
+        *bits = count;
+    return value;
+}
+
+QString CircuitWindow::numbersSentence() const {
+    const QStringList names = numberNames();
+    const QChar letters[] = {u'A', u'B', u'C'};
+    QStringList parts;
+    for (std::size_t i = 0; i < 3; ++i)
+        parts << tr("%1: %2").arg(names.value(static_cast<qsizetype>(i))).arg(ledValue(letters[i]));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString CircuitWindow::toggleSentence(qsizetype switchIndex) const {
+    int bits = 0;
+    const int product = ledValue(u'C', &bits);
+    return tr("%1 %2. Product %3, binary %4")
+        .arg(bitOf(Switches[switchIndex].Image, 8),
+             SwitchStates.value(switchIndex) ? tr("closed") : tr("open"))
+        .arg(product)
+        .arg(product, bits, 2, QLatin1Char('0'));
+}
+
+QString CircuitWindow::keyboardHelp() const {
+    QStringList bits;
+    for (const TSwitch &part : Switches)
+        bits << bitOf(part.Image, 8);
+    // In the order a student reads them: A0 A1 ... B0 B1 ...
+    std::sort(bits.begin(), bits.end());
+    return screenreader::keyboardHelp(this, bits);
+}
+
+void CircuitWindow::readNumbers() {
+    m_announcer->announce(numbersSentence());
+}
+
+void CircuitWindow::showKeyboardHelp() {
+    screenreader::showKeyboardHelp(this, keyboardHelp());
+}
+
 // Typing a bit's name, A then 1, toggles that switch exactly as a click does, for
-// students who cannot use a mouse. The Close button stays the only tab stop.
+// students who cannot use a mouse. The Close button stays the only tab stop (the
+// number displays join it while a screen reader is on).
 void CircuitWindow::bindSwitchKeys() {
     for (const TSwitch &part : std::as_const(Switches)) {
         const QString bit = bitOf(part.Image, 8);
@@ -67,15 +176,14 @@ void CircuitWindow::bindSwitchKeys() {
     }
 }
 
+// Only what changed tells the screen reader anything, so a toggle sends a few events,
+// not one for every switch and LED.
 void CircuitWindow::describeState() {
     for (qsizetype i = 0; i < Switches.size() && i < SwitchStates.size(); ++i)
-        Switches[i].Image->setAccessibleName(
-            tr("Switch %1, %2")
-                .arg(bitOf(Switches[i].Image, 8), SwitchStates[i] ? tr("closed") : tr("open")));
+        screenreader::setSwitchClosed(Switches[i].Image, SwitchStates[i]);
     for (qsizetype i = 0; i < Leds.size() && i < LedStates.size(); ++i) {
         const QString bit = bitOf(Leds[i], 5);
-        Leds[i]->setAccessibleName(
-            tr("LED %1, %2").arg(bit, LedStates[i] ? tr("lit") : tr("dark")));
+        screenreader::setLedLit(Leds[i], LedStates[i]);
         Leds[i]->setToolTip(tr("%1 = %2, weight %3")
                                 .arg(bit)
                                 .arg(LedStates[i] ? 1 : 0)
@@ -152,41 +260,59 @@ void describeAndGate(ImageWidget *gate, int multiplierBit, int multiplicandBit, 
                          .arg(multiplierBit)
                          .arg(multiplicandBit)
                          .arg(output ? 1 : 0));
+    // Spoken without the symbols: "A1 and B1: 1".
+    screenreader::setName(gate, CircuitWindow::tr("A%1 and B%2: %3")
+                                    .arg(multiplierBit)
+                                    .arg(multiplicandBit)
+                                    .arg(output ? 1 : 0));
 }
 
 void describeHalfAdder(ImageWidget *adder, const THalfAdderSignals &values) {
-    adder->setToolTip(CircuitWindow::tr("Half adder: %1 + %2 = sum %3, carry %4")
-                          .arg(values.X)
-                          .arg(values.Y)
-                          .arg(values.Sum)
-                          .arg(values.Carry));
+    const QString text = CircuitWindow::tr("Half adder: %1 + %2 = sum %3, carry %4")
+                             .arg(values.X)
+                             .arg(values.Y)
+                             .arg(values.Sum)
+                             .arg(values.Carry);
+    adder->setToolTip(text);
+    screenreader::setName(adder, text);
 }
 
 void describeAdder(QWidget *adder, const TAdderSignals &values) {
     adder->setToolTip(CircuitWindow::tr("4-bit adder\nX = %1\nY = %2\nsum = %3, carry %4")
                           .arg(bits(values.X), bits(values.Y), bits(values.Sum))
                           .arg(values.CarryOut ? 1 : 0));
+    // The picture is named by what it adds; the caption over it keeps its own text.
+    if (qobject_cast<ImageWidget *>(adder))
+        screenreader::setName(adder,
+                              adder->toolTip().replace(QLatin1Char('\n'), QStringLiteral(", ")));
 }
 
+// The grid's first row and column are its captions, drawn as cells. The hidden header
+// views carry them too, so a screen reader has real row and column headers to read when
+// moving through the table, and each cell says only its value.
 void describeGrid(QTableWidget *grid, int bitColumns) {
+    if (grid->model()->headerData(1, Qt::Vertical).toString() != gridCell(grid, 0, 1).trimmed()) {
+        QStringList columns{QString()};
+        for (int column = 1; column <= bitColumns; ++column)
+            columns << CircuitWindow::tr("Bit %1").arg(bitColumns - column);
+        columns << CircuitWindow::tr("Hexadecimal") << CircuitWindow::tr("Decimal");
+        grid->setHorizontalHeaderLabels(columns);
+        QStringList rows{QString()};
+        for (int row = 1; row < grid->rowCount(); ++row)
+            rows << gridCell(grid, 0, row).trimmed();
+        grid->setVerticalHeaderLabels(rows);
+    }
     for (int row = 1; row < grid->rowCount(); ++row) {
-        const QString number = gridCell(grid, 0, row);
+        const QString number = gridCell(grid, 0, row).trimmed();
         for (int column = 1; column <= bitColumns + 2; ++column) {
             QTableWidgetItem *cell = grid->item(row, column);
             if (!cell)
                 continue;
             const QString value = cell->text().trimmed();
-            QString text;
-            if (column <= bitColumns)
-                text = CircuitWindow::tr("%1 bit %2, %3")
-                           .arg(number)
-                           .arg(bitColumns - column)
-                           .arg(value);
-            else if (column == bitColumns + 1)
-                text = CircuitWindow::tr("%1 hexadecimal %2").arg(number, value);
-            else
-                text = CircuitWindow::tr("%1 %2").arg(number, value);
-            cell->setData(Qt::AccessibleTextRole, text);
+            // The decimal value is the one read on its own: "Number 1: 2", not "Number 1 2".
+            cell->setData(Qt::AccessibleTextRole,
+                          column == bitColumns + 2 ? CircuitWindow::tr("%1: %2").arg(number, value)
+                                                   : value);
         }
     }
 }

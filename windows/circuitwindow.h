@@ -5,9 +5,11 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
+class Announcer;
 class QTableWidget;
 
 // What the three multiplier windows share: the switch and LED lists, the reset on showing
@@ -24,9 +26,18 @@ public:
 
     std::span<const TSwitchData> switchTable() const { return m_switchTable; }
 
+    // What a screen reader hears: the present numbers in one sentence, the toggle just
+    // made, and the keys of this window.
+    QString numbersSentence() const;
+    QString toggleSentence(qsizetype switchIndex) const;
+    QString keyboardHelp() const;
+    Announcer *announcer() const { return m_announcer; }
+
 public slots:
     void FormActivate();
     void btCloseClick();
+    void readNumbers();
+    void showKeyboardHelp();
 
 protected:
     explicit CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *parent = nullptr);
@@ -38,16 +49,22 @@ protected:
     // Tooltips of the gates and adders, from the multiplier's own signals for the
     // present LED states, and the accessible texts of the numeric display.
     virtual void describeSignals() {}
+    // The names of the two operands and the product, as the window's captions give them.
+    virtual QStringList numberNames() const;
 
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void bindSwitchKeys();
+    void addReadingActions();
     void describeState();
     void refreshToolTip();
+    // The value the LEDs of one letter show ('A', 'B' or 'C'), and how many there are.
+    int ledValue(QChar letter, int *bits = nullptr) const;
 
     std::span<const TSwitchData> m_switchTable;
+    Announcer *m_announcer = nullptr;
 };
 
 class ImageWidget;

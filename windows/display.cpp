@@ -68,6 +68,8 @@ void CaptionBitLabels(const QWidget *window) {
         const QRegularExpressionMatch name = bitName.match(label->objectName());
         const auto bit = static_cast<std::size_t>(name.captured(2).toInt());
         label->setText(name.captured(1) + Subscripts[bit].toString());
+        // Read as "A1", not "A subscript 1".
+        label->setAccessibleName(name.captured(1) + name.captured(2));
     }
 }
 

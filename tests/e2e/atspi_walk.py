@@ -24,7 +24,7 @@ TIMEOUT = float(sys.argv[2]) if len(sys.argv) > 2 else 20.0
 TOGGLED = "A1"
 SWITCHES = {"A0", "A1", "B0", "B1"}
 LEDS = SWITCHES | {"C0", "C1", "C2", "C3"}
-SWITCH_NAME = re.compile(r"Switch ([AB]\d), (open|closed)")
+SWITCH_NAME = re.compile(r"Switch ([AB]\d)")
 LED_NAME = re.compile(r"LED ([ABC]\d), (lit|dark)")
 
 
@@ -105,9 +105,11 @@ def read_window(window):
     for node in descendants(window):
         name = node.get_name() or ""
         if match := SWITCH_NAME.fullmatch(name):
-            if node.get_role() != Atspi.Role.PUSH_BUTTON:
-                raise Failure(f"'{name}' has role {node.get_role_name()}, not push button")
-            switches[match[1]] = (match[2], node)
+            # Checked while closed: the state a screen reader speaks with the switch.
+            if node.get_role() != Atspi.Role.CHECK_BOX:
+                raise Failure(f"'{name}' has role {node.get_role_name()}, not check box")
+            closed = node.get_state_set().contains(Atspi.StateType.CHECKED)
+            switches[match[1]] = ("closed" if closed else "open", node)
         elif match := LED_NAME.fullmatch(name):
             leds[match[1]] = (match[2], node)
     return switches, leds
@@ -125,13 +127,17 @@ def walk(program):
     def hear(event):
         # Qt sends the object, not the new name, with the event; ask the object at once.
         try:
-            heard.append(event.source.get_name())
+            name = event.source.get_name()
+            if event.type.startswith("object:state-changed:checked"):
+                name += ", closed" if event.detail1 else ", open"
+            heard.append(name)
         except GLib.Error:
             pass
 
     listener = Atspi.EventListener.new(hear)
     # Registered before the program starts, so it sends these events from the first one.
     listener.register("object:property-change:accessible-name")
+    listener.register("object:state-changed:checked")
 
     process = subprocess.Popen([program])
     try:
@@ -188,6 +194,7 @@ def walk(program):
             raise Failure(f"the program exited with {status}")
     finally:
         listener.deregister("object:property-change:accessible-name")
+        listener.deregister("object:state-changed:checked")
         if process.poll() is None:
             process.kill()
             process.wait()

@@ -26,6 +26,11 @@ class TestAccess : public QObject {
         return face ? face->text(QAccessible::Name) : QString();
     }
 
+    static bool checked(QWidget *widget) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        return face && face->state().checked;
+    }
+
     static void typeBit(QWidget *window, const QString &bit) {
         QTest::keyClick(window->windowHandle(), Qt::Key(Qt::Key_A + (bit[0].unicode() - 'A')));
         QTest::keyClick(window->windowHandle(), Qt::Key(Qt::Key_0 + (bit[1].unicode() - '0')));
@@ -76,21 +81,23 @@ private slots:
         QFETCH(CircuitWindow *, window);
         QVERIFY(showActive(window));
         ImageWidget *first = window->Switches[0].Image; // A0
-        QCOMPARE(accessibleName(first), QStringLiteral("Switch A0, open"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(first)->role(), QAccessible::Button);
+        // A switch is a checkable control, checked while closed.
+        QCOMPARE(accessibleName(first), QStringLiteral("Switch A0"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(first)->role(), QAccessible::CheckBox);
+        QVERIFY(!checked(first));
         clickAt(window, first);
-        QCOMPARE(accessibleName(first), QStringLiteral("Switch A0, closed"));
+        QVERIFY(checked(first));
         QCOMPARE(accessibleName(window->Leds[0]), QStringLiteral("LED A0, lit"));
         // Pressing through the accessible action is one more click.
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(first);
         face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(accessibleName(first), QStringLiteral("Switch A0, open"));
+        QVERIFY(!checked(first));
         QCOMPARE(accessibleName(window->Leds[0]), QStringLiteral("LED A0, dark"));
         // Closed again, the switch reads closed until the window is shown anew.
         clickAt(window, first);
         window->hide();
         QVERIFY(showActive(window));
-        QCOMPARE(accessibleName(first), QStringLiteral("Switch A0, open"));
+        QVERIFY(!checked(first));
         window->hide();
     }
 
@@ -108,9 +115,9 @@ private slots:
         QCOMPARE(w->shLedC1->toolTip(), QStringLiteral("C1 = 1, weight 2"));
         QCOMPARE(w->shLedC3->toolTip(), QStringLiteral("C3 = 0, weight 8"));
         const QTableWidgetItem *result = w->sgMult->item(3, 6);
-        QCOMPARE(result->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Result 3"));
+        QCOMPARE(result->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Result: 3"));
         QCOMPARE(w->sgMult->item(1, 4)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("Number 1 bit 0, 1"));
+                 QStringLiteral("1"));
         w->hide();
     }
 
@@ -127,7 +134,7 @@ private slots:
         QCOMPARE(w->Image2->toolTip(), QStringLiteral("A1 \u00b7 B3 = 1"));
         QCOMPARE(w->shLedC5->toolTip(), QStringLiteral("C5 = 1, weight 32"));
         QCOMPARE(w->sgMult->item(3, 8)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("Result 45"));
+                 QStringLiteral("Result: 45"));
         w->hide();
     }
 

@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+class NotificationAccessible : public QAccessibleWidget {
+public:
+    explicit NotificationAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<Announcer *>(widget())->lastMessage();
+        return QAccessibleWidget::text(t);
+    }
+    // Orca speaks a notification after the names of the windows around it, the whole
+    // window's captions each time; hung under the application, it is the message alone.
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
+
+QAccessibleInterface *accessibleAnnouncer(const QString &key, QObject *object) {
+    if (key == QLatin1String("Announcer"))
+        if (auto *widget = qobject_cast<Announcer *>(object))
+            return new NotificationAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *window) : QWidget(window) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleAnnouncer);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setObjectName(QStringLiteral("announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+    hide();
+    // Shown with its window again, it would repeat the last message.
+    window->installEventFilter(this);
+}
+
+bool Announcer::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == parent() && event->type() == QEvent::Hide)
+        hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Announcer::announce(const QString &message) {
+    m_last = message;
+    // Hidden first, so showing it is a change the screen reader hears of every time.
+    hide();
+    show();
+    emit announced(message);
+}
+
+namespace screenreader {
+
+namespace {
+
+class MenuKey : public QObject {
+public:
+    explicit MenuKey(QMainWindow *window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // A shortcut on F10 gets the key before this sees it.
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_window &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_F10 &&
+            static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+            QMenuBar *bar = m_window->menuBar();
+            const QList<QAction *> menus = bar->actions();
+            if (!menus.isEmpty()) {
+                bar->setActiveAction(menus.first());
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMainWindow *m_window;
+};
+
+} // namespace
+
+void announceThen(QWidget *window, const QString &message, const std::function<void()> &then) {
+    if (!QAccessible::isActive()) {
+        then();
+        return;
+    }
+    auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        announcer = new Announcer(window);
+    announcer->announce(message);
+    QTimer::singleShot(800, window, then);
+}
+
+void openMenusOnF10(QWidget *window) {
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        // Keys reach the focused child first; the filter sits on the application's path
+        // to this window.
+        qApp->installEventFilter(new MenuKey(main));
+    }
+}
+
+} // namespace screenreader

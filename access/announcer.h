@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+// Speaks a short message through the screen reader without moving the focus. Qt has no
+// announcement event; a notification that appears is read out by Orca wherever the
+// focus is, so each message hides the notification and shows it again. It has no size
+// and draws nothing, so the window looks the same.
+class Announcer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget *window);
+
+    void announce(const QString &message);
+    QString lastMessage() const { return m_last; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void announced(const QString &message);
+
+private:
+    QString m_last;
+};
+
+namespace screenreader {
+
+// Says the message through the window's announcer (made on first use), then does `then`:
+// at once without a screen reader, otherwise after a moment, so the screen reader can
+// still ask what the message was, for instance before the program ends.
+void announceThen(QWidget *window, const QString &message, const std::function<void()> &then);
+
+// Opens the window's first menu on F10, the key the desktops use to reach the menu bar,
+// unless a command of the program already takes that key.
+void openMenusOnF10(QWidget *window);
+
+} // namespace screenreader

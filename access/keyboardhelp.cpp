@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "keyboardhelp.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace screenreader {
+
+namespace {
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("access", text);
+}
+
+} // namespace
+
+QString keyboardHelp(const QWidget *window, const QStringList &switchBits) {
+    return keyboardHelp(window, switchBits, {});
+}
+
+QString keyboardHelp(const QWidget *window, const QStringList &switchBits,
+                     const QStringList &firstLines) {
+    QStringList lines = firstLines;
+    if (!switchBits.isEmpty())
+        lines << tr("Type a switch's name to toggle it, the letter and then the digit: %1.")
+                     .arg(switchBits.join(QStringLiteral(", ")));
+    for (const QAction *action : window->actions()) {
+        if (action->shortcut().isEmpty() || !action->isVisible())
+            continue;
+        lines << tr("%1: %2.").arg(action->text().remove(QLatin1Char('&')),
+                                   action->shortcut().toString(QKeySequence::NativeText));
+    }
+    lines << tr("Tab moves to the next control, Space presses the focused button.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+void showKeyboardHelp(QWidget *window, const QString &help) {
+    QMessageBox box(QMessageBox::Information, tr("Keyboard help"), help, QMessageBox::Ok, window);
+    box.exec();
+}
+
+} // namespace screenreader

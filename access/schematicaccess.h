@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QAccessibleEvent;
+class QAccessibleInterface;
+class QWidget;
+class ImageWidget;
+class ShapeWidget;
+
+// What a screen reader finds in a schematic: only the parts that carry meaning. Switches
+// are toggle buttons that are checked while closed, LEDs are indicators that say whether
+// they are lit, gates and adders are graphics named by what they compute. Wires, dots,
+// the moving parts of the switches and unnamed pictures are left out of the window's
+// children, so the screen reader has a few dozen objects to walk instead of 150.
+namespace screenreader {
+
+// Makes the parts' interfaces; before any part is built, so none gets a plain one.
+void install();
+
+void markSwitch(ImageWidget *image, const QString &bit);
+// Tells assistive technology only when the state really changes.
+void setSwitchClosed(ImageWidget *image, bool closed);
+bool switchClosed(const ImageWidget *image);
+
+void markLed(ShapeWidget *led, const QString &bit);
+void setLedLit(ShapeWidget *led, bool lit);
+bool ledLit(const ShapeWidget *led);
+
+// Sets an accessible name, and so sends the change event, only when it differs.
+void setName(QWidget *widget, const QString &name);
+
+// Whether a screen reader should see this child of a schematic window.
+bool carriesMeaning(const QWidget *widget);
+
+// Stops the events of a schematic window's decorations, and of its parts appearing, from
+// reaching assistive technology.
+void quietDecorations(QWidget *window);
+bool reachesScreenReader(const QAccessibleEvent *event);
+
+// The window's own interface, which hands out only the children that carry meaning.
+QAccessibleInterface *schematicWindowInterface(QWidget *window);
+
+} // namespace screenreader

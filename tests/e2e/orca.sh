@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program heard through Orca, the screen reader of the Linux desktops: Orca and the
+# program on a private X server and session bus, driven by keystrokes only, with what
+# Orca speaks after each one checked by orca_listen.py.
+#   tests/e2e/orca.sh <path to binmult>
+# ORCA_TIMEOUT: the seconds a spoken answer may take (default 15).
+set -euo pipefail
+binmult=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../tools/xsession.sh
+. "$here/../../tools/xsession.sh"
+
+xsession_start
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+# Orca, speech-dispatcher and dconf keep their settings under HOME and the XDG folders:
+# a fresh set each run, so a developer's own settings never take part.
+export HOME=$XSESSION_RUNTIME/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+# Without a sound server the default output blocks speech-dispatcher, and Orca with it:
+# espeak-ng speaks into ALSA's null device.
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+AudioOutputMethod "alsa"
+DefaultModule espeak-ng
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+CONF
+printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
+
+# In a sanitizer build: see orca-lsan.supp.
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+    export LSAN_OPTIONS="suppressions=$here/orca-lsan.supp"
+fi
+
+log=$XSESSION_RUNTIME/orca-test.log
+tag="BINMULT_ORCA_RUN=$XSESSION_RUNTIME"
+
+tagged() {
+    local environ
+    for environ in /proc/[0-9]*/environ; do
+        grep -qzxF -- "$tag" "$environ" 2>/dev/null && echo "${environ//[^0-9]/}"
+    done
+    return 0
+}
+
+finish() {
+    local status=$? leftover
+    for _ in $(seq 50); do
+        leftover=$(tagged)
+        [ -z "$leftover" ] && break
+        sleep 0.1
+    done
+    if [ -n "$leftover" ]; then
+        # shellcheck disable=SC2086
+        kill $leftover 2>/dev/null || true
+    fi
+    if [ "$status" -eq 0 ]; then
+        grep -E '^(PASS|FIGURE):' "$log"
+    elif [ -s "$log" ]; then
+        echo "--- output of the check, Orca and the buses:" >&2
+        cat "$log" >&2
+    fi
+    xsession_stop
+    exit "$status"
+}
+trap finish EXIT
+
+# Debian's interpreter, which Orca itself runs on.
+env "$tag" dbus-run-session -- /usr/bin/python3 -u "$here/orca_listen.py" "$binmult" \
+    "$XSESSION_RUNTIME" "${ORCA_TIMEOUT:-15}" >"$log" 2>&1

@@ -1,0 +1,281 @@
+# SPDX-FileCopyrightText: 2026 Pelmora
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Works the real program as a blind student does, with the keyboard only, and checks what
+Orca speaks after each keystroke: opening each window, toggling every bit, reading the
+numbers, the keyboard help, the main window's explanations, the menus and Exit. Run by
+tests/e2e/orca.sh on a private X server and session bus.
+   orca_listen.py <path to binmult> <scratch folder> [seconds an answer may take]
+Prints PASS and FIGURE lines, or what failed with everything Orca said, and exits non-zero
+on failure."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+TIMEOUT = float(sys.argv[3]) if len(sys.argv) > 3 else 15.0
+# Orca writes its debug file through a buffer of several kilobytes, so a spoken line may
+# sit unwritten while nothing else happens. Run it with that one file line-buffered.
+ORCA = """
+import builtins, runpy, sys
+path = sys.argv[1]
+plain_open = builtins.open
+def line_open(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == path and "w" in mode:
+        buffering = 1
+    return plain_open(file, mode, buffering, *args, **kwargs)
+builtins.open = line_open
+sys.argv = ["orca", "--replace", "--debug-file", path]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+# Events a toggle may send Orca: the switch, its LED, the product's LEDs, the gates and
+# adders whose outputs change, the 4x3 number displays and the announcement. Before, a
+# toggle sent one name change for every switch and LED, and the 4x3 window hundreds of
+# text changes.
+MAX_EVENTS = 40
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.DOTALL)
+TIMED = re.compile(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{'established'", re.DOTALL)
+
+
+class Failure(Exception):
+    pass
+
+
+class Orca:
+    def __init__(self, scratch):
+        self.log = os.path.join(scratch, "orca-debug.log")
+        self.process = None
+
+    def start(self):
+        """Starts Orca and waits for its greeting; a slow first start gets a second try."""
+        for attempt in range(3):
+            if os.path.exists(self.log):
+                os.remove(self.log)
+            self.process = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, self.log],
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            deadline = time.monotonic() + 30 + 15 * attempt
+            while time.monotonic() < deadline:
+                if any("Screen reader on" in said for said in self.spoken()):
+                    return
+                if self.process.poll() is not None:
+                    break
+                time.sleep(0.1)
+            self.stop()
+        raise Failure("Orca did not start (no 'Screen reader on.')")
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+    def events(self, since):
+        """How many events of the program reached Orca since this point of the log."""
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            log.seek(since)
+            return len(re.findall(r"EVENT MANAGER: (?:object|window):\S+ for ", log.read()))
+
+    def spoken_at(self, since, pattern):
+        """Orca's time, in seconds of the day, of the first thing said matching pattern."""
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            log.seek(since)
+            for clock, said in TIMED.findall(log.read()):
+                if re.search(pattern, said):
+                    hours, minutes, seconds = clock.split(":")
+                    return int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+        raise Failure(f"Orca never said {pattern!r}")
+
+    def size(self):
+        return os.path.getsize(self.log) if os.path.exists(self.log) else 0
+
+    def spoken(self, since=0):
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            log.seek(since)
+            return [" ".join(said.split()) for said in SPOKEN.findall(log.read())]
+
+
+def keys(*names):
+    if names:
+        subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+class Student:
+    """Presses keys and waits for what Orca should say after them."""
+
+    def __init__(self, orca, program):
+        self.orca = orca
+        self.program = program
+        self.figures = []
+        self.events = []
+        self.since = 0
+
+    def hear(self, since, patterns, what, started):
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            said = self.orca.spoken(since)
+            missing = [p for p in patterns if not any(re.search(p, s) for s in said)]
+            if not missing:
+                return time.monotonic() - started, said
+            if self.program.poll() is not None and "exit" not in what:
+                raise Failure(f"{what}: the program exited with {self.program.returncode}")
+            if time.monotonic() > deadline:
+                raise Failure(f"{what}: waited {TIMEOUT:g} s to hear {missing}; Orca said {said}")
+            time.sleep(0.02)
+
+    def press(self, what, names, *patterns, alone=None):
+        """Presses the keys, then waits until Orca has said something matching each pattern.
+        alone: a pattern every other thing said within half a second must match (key echo
+        aside), so one keystroke gives one announcement, not a flood. Without keys, what
+        the keys before made Orca say is heard once more."""
+        since = self.orca.size() if names else self.since
+        self.since = since
+        started = time.monotonic()
+        keys(*names)
+        seconds, said = self.hear(since, patterns, what, started)
+        if alone:
+            time.sleep(0.5)
+            said = self.orca.spoken(since)
+            events = self.orca.events(since)
+            self.events.append(events)
+            if events > MAX_EVENTS:
+                raise Failure(f"{what}: {events} events reached Orca, more than {MAX_EVENTS}")
+            extra = [s for s in said if not re.fullmatch(alone, s) and not is_key_echo(s)]
+            if extra:
+                raise Failure(f"{what}: more than the announcement was said: {said}")
+        print(f"PASS: {what} ({seconds:.2f} s)")
+        return seconds, said
+
+
+def is_key_echo(said):
+    return bool(re.fullmatch(r"(\S+|left \w+|right \w+)", said))
+
+
+def circuit_window(student, button, title, bits, toggles, numbers):
+    """Opens a circuit window from its button, closes every switch, reads the numbers."""
+    since = student.orca.size()
+    student.press(f"Space on '{button}' opens the window", ["space"], re.escape(title),
+                  r"Type a switch's name to toggle it")
+    # By Orca's own clock: from its echo of the key to the window's title.
+    echo = student.orca.spoken_at(since, r"space")
+    heard = student.orca.spoken_at(since, re.escape(title))
+    student.figures.append(f"FIGURE: '{title}' spoken {heard - echo:.2f} s after Orca "
+                           "heard Space")
+    student.press("the keyboard focus is on Close", [], r"^Close push button")
+    for bit, expected in zip(bits, toggles):
+        student.press(f"typing {bit} closes switch {bit}", [bit[0].lower(), bit[1]],
+                      rf"^notification {re.escape(expected)}\.?$",
+                      alone=rf"notification {re.escape(expected)}\.?")
+    student.press("N reads the numbers", ["n"], rf"^notification {re.escape(numbers)}\.?$")
+    # Open again, so the next student finds every switch open.
+    student.press(f"{bits[0]} again opens it", [bits[0][0].lower(), bits[0][1]],
+                  rf"^notification {bits[0]} open\. Product")
+    student.press("Space on Close returns to the main window", ["space"],
+                  rf"^{re.escape(button)} push button")
+
+
+def walk(program_path, scratch):
+    orca = Orca(scratch)
+    orca.start()
+    program = subprocess.Popen([program_path])
+    student = Student(orca, program)
+    try:
+        student.press("the main window is announced", [], r"Binary multipliers frame",
+                      r"^2x2-bits multiplier push button")
+        student.press("F1 speaks the main window's keys", ["F1"], r"Keyboard help",
+                      r"F10 opens the menus")
+        student.press("OK closes the help", ["Return"], r"^2x2-bits multiplier push button")
+        circuit_window(student, "2x2-bits multiplier", "2-bit by 2-bit binary multiplier.",
+                       ["A0", "A1", "B0", "B1"],
+                       ["A0 closed. Product 0, binary 0000", "A1 closed. Product 0, binary 0000",
+                        "B0 closed. Product 3, binary 0011", "B1 closed. Product 9, binary 1001"],
+                       "Number 1: 3, Number 2: 3, Result: 9")
+
+        # The grid, read with the screen reader's table commands, and the keyboard help.
+        student.press("Space opens the 2x2 window again", ["space"],
+                      re.escape("2-bit by 2-bit binary multiplier."))
+        student.press("typing A1 closes switch A1", ["a", "1"],
+                      r"^notification A1 closed\. Product 0, binary 0000\.?$")
+        student.press("Tab reaches the grid", ["Tab"], r"^table with 4 rows 7 columns")
+        student.press("Down reads the first number's row", ["Down"], r"^Number 1: 2\.?$")
+        student.press("Right reads a cell with its column header", ["Right"],
+                      r"^Bit 3 column header 0\.?$")
+        student.press("Shift+Tab returns to Close", ["shift+Tab"], r"^Close push button")
+        student.press("F1 speaks the keyboard help", ["F1"], r"Keyboard help",
+                      r"A0, A1, B0, B1", r"Read the numbers: N")
+        student.press("OK closes the help", ["Return"], r"^Close push button")
+        student.press("Space on Close", ["space"], r"^2x2-bits multiplier push button")
+
+        student.press("Tab reaches the 4x2 button", ["Tab"], r"^4x2-bits multiplier push button")
+        circuit_window(student, "4x2-bits multiplier", "4-bit by 2-bit binary multiplier.",
+                       ["A0", "A1", "B0", "B1", "B2", "B3"],
+                       ["A0 closed. Product 0, binary 000000",
+                        "A1 closed. Product 0, binary 000000",
+                        "B0 closed. Product 3, binary 000011",
+                        "B1 closed. Product 9, binary 001001",
+                        "B2 closed. Product 21, binary 010101",
+                        "B3 closed. Product 45, binary 101101"],
+                       "Number 1: 3, Number 2: 15, Result: 45")
+
+        student.press("Tab reaches the 4x3 button", ["Tab"], r"^4x3-bits multiplier push button")
+        circuit_window(student, "4x3-bits multiplier", "4-bit by 3-bit binary multiplier.",
+                       ["A0", "A1", "A2", "B0", "B1", "B2", "B3"],
+                       ["A0 closed. Product 0, binary 0000000",
+                        "A1 closed. Product 0, binary 0000000",
+                        "A2 closed. Product 0, binary 0000000",
+                        "B0 closed. Product 7, binary 0000111",
+                        "B1 closed. Product 21, binary 0010101",
+                        "B2 closed. Product 49, binary 0110001",
+                        "B3 closed. Product 105, binary 1101001"],
+                       "Multiplier: 7, Multiplicand: 15, Result: 105")
+
+        # The explanations: tab stops after the buttons, read a line at a time.
+        student.press("Tab reaches an explanation", ["Tab"], r"^read only text",
+                      r"^4-bit by 3-bit binary multiplier\.$")
+        student.press("Down reads its next line", ["Down"], r"^33 equals characters$")
+        student.press("Down reads the line after", ["Down"],
+                      r"^- The 4 bits of the multiplicand are ANDed with each of the 3 bits")
+
+        # The menus, and leaving the program through them.
+        student.press("F10 opens the File menu", ["F10"], r"^File\.?$")
+        student.press("Down reaches Exit", ["Down"], r"^Exit\.?$")
+        student.press("Return on Exit is heard", ["Return"],
+                      r"^notification Binary multipliers closed\.?$")
+        try:
+            status = program.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not exit after File > Exit") from None
+        if status != 0:
+            raise Failure(f"the program exited with {status}")
+        print("PASS: the program exited")
+        for figure in student.figures:
+            print(figure)
+        print(f"FIGURE: events reaching Orca per toggle: {min(student.events)} to "
+              f"{max(student.events)}")
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+        orca.stop()
+
+
+def main():
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    try:
+        walk(sys.argv[1], sys.argv[2])
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        return 1
+    finally:
+        launcher.terminate()
+        launcher.wait()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
