@@ -1,6 +1,7 @@
 // Figures for the panel and the circuit windows, in-process and headless:
 //  - one UpdateSwitches + UpdateLeds pass over a 7-switch, 14-LED panel;
-//  - one switch cycle per window, from the click to the window repainted.
+//  - one switch cycle per window, from the click to the window repainted, with the
+//    levels view off as designed and then on.
 // Qt coalesces repaints behind a short idle timer; QT_QPA_UPDATE_IDLE_TIME=0 takes that
 // wait out, so the figure is our work and Qt's painting, not the timer.
 
@@ -9,11 +10,13 @@
 #include "binmult43.h"
 #include "imagewidget.h"
 #include "shapewidget.h"
+#include "signalview.h"
 #include "startup.h"
 #include "switchpanel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -65,7 +68,8 @@ void panelPass() {
 }
 
 // Clicks the window's switches in turn and times each click until the window has painted.
-void switchCycle(const char *title, CircuitWindow *window) {
+void switchCycle(const char *title, CircuitWindow *window, bool levels = false) {
+    window->signalView()->setLevelsShown(levels);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window))
@@ -98,9 +102,10 @@ void switchCycle(const char *title, CircuitWindow *window) {
         image->removeEventFilter(&counter);
     }
     const Percentiles p = percentiles(samples);
-    std::printf("%s switch cycle, click to repainted: median %.3f ms, 99th percentile %.3f ms "
+    std::printf("%s switch cycle%s, click to repainted: median %.3f ms, 99th percentile %.3f ms "
                 "(%d cycles)\n",
-                title, p.median, p.p99, cycles);
+                title, levels ? " with the levels view on" : "", p.median, p.p99, cycles);
+    window->signalView()->setLevelsShown(false);
     window->hide();
 }
 
@@ -108,6 +113,9 @@ void switchCycle(const char *title, CircuitWindow *window) {
 
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    // Turning the levels view on must not reach the user's own settings.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     setUpApplication();
     ApplicationWindows windows;
@@ -115,7 +123,9 @@ int main(int argc, char *argv[]) {
     switchCycle("2x2", fBinMult22);
     if (!fBinMult42->Switches.isEmpty())
         switchCycle("4x2", fBinMult42);
-    if (!fBinMult43->Switches.isEmpty())
+    if (!fBinMult43->Switches.isEmpty()) {
         switchCycle("4x3", fBinMult43);
+        switchCycle("4x3", fBinMult43, true);
+    }
     return 0;
 }

@@ -25,10 +25,26 @@ void ShapeWidget::setBrushStyle(Qt::BrushStyle style) {
     update();
 }
 
+void ShapeWidget::setLevelColor(const QColor &color) {
+    if (m_levelColor == color)
+        return;
+    m_levelColor = color;
+    update();
+}
+
 void ShapeWidget::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(QBrush(m_brushColor, m_brushStyle));
+    const QColor outline = m_levelColor.isValid() ? m_levelColor : QColor(Qt::black);
+    const QBrush fill =
+        m_levelColor.isValid() ? QBrush(m_levelColor) : QBrush(m_brushColor, m_brushStyle);
+    if (m_shape == Rectangle && fill.style() == Qt::SolidPattern && fill.color() == outline) {
+        // Outline and fill of one colour cover the box alike: one fill, without stroking,
+        // keeps the many wires of a switch cycle cheap.
+        painter.fillRect(rect(), outline);
+        return;
+    }
+    painter.setPen(QPen(outline, 1));
+    painter.setBrush(fill);
     // The pen is centred on the path: inset by half a pixel so the outline stays inside.
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (m_shape == Circle) {

@@ -24,6 +24,11 @@ public:
     Qt::BrushStyle brushStyle() const { return m_brushStyle; }
     void setBrushStyle(Qt::BrushStyle style);
 
+    // Draws fill and outline in one colour instead, solid, to show a wire's level; an
+    // invalid colour brings the designed look back.
+    QColor levelColor() const { return m_levelColor; }
+    void setLevelColor(const QColor &color);
+
     QSize sizeHint() const override { return {65, 65}; }
 
 protected:
@@ -33,4 +38,5 @@ private:
     Shape m_shape = Rectangle;
     QColor m_brushColor = Qt::black;
     Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
+    QColor m_levelColor;
 };

@@ -12,6 +12,9 @@ mkdir -p "$out"
 . "$here/layout.sh"
 xsession_start
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+# The pictures show the designed look, whatever the user's own settings say.
+config=$(mktemp -d)
+export XDG_CONFIG_HOME=$config
 
 "$build/binmult" &
 app=$!
@@ -33,8 +36,18 @@ shot() { # key switches...
         read -r x y < <(layout_centre "$layout" "imSwitch$bit")
         xsession_click "$win" "$x" "$y"
     done
+    # SHOT_KEYS: keys to type before the picture, such as L for the levels view, and
+    # again after it; SHOT_NAME: the picture's name, the layout's by default.
+    for k in ${SHOT_KEYS:-}; do
+        xdotool key --window "$win" "$k"
+    done
+    xdotool mousemove 0 0
     sleep 0.3
-    import -window "$win" -frame "$out/$layout.png" 2>/dev/null || import -window "$win" "$out/$layout.png"
+    local name=${SHOT_NAME:-$layout}
+    import -window "$win" -frame "$out/$name.png" 2>/dev/null || import -window "$win" "$out/$name.png"
+    for k in ${SHOT_KEYS:-}; do
+        xdotool key --window "$win" "$k"
+    done
     read -r x y < <(layout_centre "$layout" btClose)
     xsession_click "$win" "$x" "$y"
     xsession_wait_gone "$win"
@@ -46,6 +59,7 @@ menu=${MENU_HEIGHT:-$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - c
 shot 22 A1 B1                     # 2 x 2 = 4
 shot 43 A0 A1 A2 B0 B1 B2 B3      # all seven: 7 x 15 = 105
 shot 42 A0 A1 B0 B1 B2 B3         # all six: 3 x 15 = 45
+SHOT_KEYS=l SHOT_NAME=binmult43-levels shot 43 A0 A1 A2 B0 B1 B2 B3   # the same, levels on
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
 
@@ -55,19 +69,23 @@ xsession_stop
 XSESSION_SCREEN=1366x768x24 xsession_start
 "$build/binmult" &
 app=$!
-main=$(xsession_wait_window "Binary multipliers")
+main=$(xsession_wait_window "$(layout_title binmult)")
 sleep 0.3
-menu=$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 573 ))
-xsession_click "$main" 1087 $((537 + 15 + menu))
-win=$(xsession_wait_window "Binary multiplication" "$main")
+menu=$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - client_height ))
+read -r x y < <(layout_centre binmult btBinMult43)
+xsession_click "$main" "$x" $((y + menu))
+win=$(xsession_wait_window "$(layout_title binmult43)" "$main")
 sleep 0.3
+read -r designed_width _ < <(layout_client_size binmult43)
 width=$(xwininfo -id "$win" | awk '/Width:/ {print $2}')
-for y in 558 367 177 651 462 273 79; do
-    xsession_click "$win" $((113 * width / 1495)) $((y * width / 1495))
+for bit in A0 A1 A2 B0 B1 B2 B3; do
+    read -r x y < <(layout_centre binmult43 "imSwitch$bit")
+    xsession_click "$win" $((x * width / designed_width)) $((y * width / designed_width))
 done
 xdotool mousemove 0 767
 sleep 0.3
 import -window root "$out/binmult43-1366x768.png"
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
+rm -rf "$config"
 echo "screenshots in $out"

@@ -8,6 +8,7 @@
 #include "readingmode.h"
 #include "schematicaccess.h"
 #include "shapewidget.h"
+#include "signalview.h"
 #include "windowscale.h"
 
 #include <QAccessible>
@@ -73,6 +74,14 @@ void CircuitWindow::finishCreation() {
             m_announcer->announce(toggleSentence(i));
         });
     }
+    int multiplierBits = 0;
+    for (const TSwitch &part : std::as_const(Switches))
+        multiplierBits += bitOf(part.Image, 8).startsWith(QLatin1Char('A'));
+    m_signals =
+        new SignalView(this,
+                       CircuitModel::forOperands(multiplierBits, static_cast<int>(Switches.size()) -
+                                                                     multiplierBits),
+                       Leds, LedStates);
     addReadingActions();
     screenreader::quietDecorations(this);
     // With a screen reader the grid and the number displays are tab stops after Close.
@@ -190,6 +199,8 @@ void CircuitWindow::describeState() {
                                 .arg(1 << bit.mid(1).toInt()));
     }
     describeSignals();
+    if (m_signals)
+        m_signals->refresh();
     refreshToolTip();
 }
 
@@ -209,6 +220,9 @@ void CircuitWindow::FormActivate() {
     LedStates.fill(false);
     UpdateLeds(Leds, LedStates);
     describeState();
+    // A reset, not a change to replay.
+    if (m_signals)
+        m_signals->forgetChange();
 }
 
 void CircuitWindow::btCloseClick() {

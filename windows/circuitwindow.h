@@ -11,6 +11,7 @@
 
 class Announcer;
 class QTableWidget;
+class SignalView;
 
 // What the three multiplier windows share: the switch and LED lists, the reset on showing
 // and on returning from another application, and closing by the Close button or the close box
@@ -25,6 +26,8 @@ public:
     TStatus LedStates;
 
     std::span<const TSwitchData> switchTable() const { return m_switchTable; }
+    // The levels view, wire probe and replay of this window's drawing.
+    SignalView *signalView() const { return m_signals; }
 
     // What a screen reader hears: the present numbers in one sentence, the toggle just
     // made, and the keys of this window.
@@ -65,11 +68,14 @@ private:
 
     std::span<const TSwitchData> m_switchTable;
     Announcer *m_announcer = nullptr;
+    SignalView *m_signals = nullptr;
 };
 
 class ImageWidget;
-struct THalfAdderSignals;
-struct TAdderSignals;
+template <class Bit> struct THalfAdderSignalsOf;
+template <class Bit> struct TAdderSignalsOf;
+using THalfAdderSignals = THalfAdderSignalsOf<bool>;
+using TAdderSignals = TAdderSignalsOf<bool>;
 
 // What the pictures of a circuit compute with the present values, for their tooltips.
 void describeAndGate(ImageWidget *gate, int multiplierBit, int multiplicandBit, bool output);

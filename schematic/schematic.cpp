@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -37,6 +38,7 @@ struct Scale {
 struct Wire {
     QString name;
     QRect rect;
+    const ShapeWidget *shape;
     int thickness() const { return std::min(rect.width(), rect.height()); }
     bool horizontal() const { return rect.height() <= rect.width(); }
     std::array<QRect, 2> ends() const {
@@ -110,6 +112,7 @@ Schematic readSchematic(const QWidget *window) {
     scale.slack = scale.factor == 1 ? 0 : 1;
     QList<Wire> wires;
     QList<QRectF> dots;
+    QList<const ShapeWidget *> dotShapes;
     QList<Terminal> terminals;
     QList<const ShapeWidget *> circles;
 
@@ -123,7 +126,7 @@ Schematic readSchematic(const QWidget *window) {
         } else if (shape->shape() == ShapeWidget::Circle) {
             circles.append(shape);
         } else if (scale.isThickness(shape->width()) || scale.isThickness(shape->height())) {
-            wires.append({name, shape->geometry()});
+            wires.append({name, shape->geometry(), shape});
         } else {
             result.problems << QStringLiteral("%1 is a %2x%3 bar, not a 3-pixel wire")
                                    .arg(name)
@@ -205,14 +208,15 @@ Schematic readSchematic(const QWidget *window) {
                                    .arg(r.width())
                                    .arg(r.height());
         dots.append(QRectF(r));
+        dotShapes.append(circle);
     }
     // Supply and ground labels, named by what they read: a stub points at them across a
     // small gap.
     const auto labels = window->findChildren<const QLabel *>(Qt::FindDirectChildrenOnly);
     for (const QLabel *label : labels)
         if (label->text() == QLatin1String("+Vs") || label->text() == QLatin1String("0V"))
-            terminals.append(
-                {label->text(), Terminal::Box, QRectF(label->geometry()).adjusted(-scale(12), 0, 0, 0)});
+            terminals.append({label->text(), Terminal::Box,
+                              QRectF(label->geometry()).adjusted(-scale(12), 0, 0, 0)});
 
     // Joining: element indices are wires first, then dots, then terminals.
     const auto n = static_cast<std::size_t>(wires.size() + dots.size() + terminals.size());
@@ -262,8 +266,13 @@ Schematic readSchematic(const QWidget *window) {
 
     QHash<int, Net> byRoot;
     QHash<int, QStringList> wiresByRoot;
-    for (int w = 0; w < wires.size(); ++w)
+    QHash<int, QList<const ShapeWidget *>> shapesByRoot;
+    for (int w = 0; w < wires.size(); ++w) {
         wiresByRoot[joined.find(w)].append(wires[w].name);
+        shapesByRoot[joined.find(w)].append(wires[w].shape);
+    }
+    for (int d = 0; d < dots.size(); ++d)
+        shapesByRoot[joined.find(firstDot + d)].append(dotShapes[d]);
     for (int t = 0; t < terminals.size(); ++t)
         byRoot[joined.find(firstTerminal + t)].insert(terminals[t].name);
     for (auto it = wiresByRoot.cbegin(); it != wiresByRoot.cend(); ++it)
@@ -271,9 +280,11 @@ Schematic readSchematic(const QWidget *window) {
             result.problems << QStringLiteral("wires %1 connect fewer than two terminals (%2)")
                                    .arg(it.value().join(QLatin1Char(',')),
                                         QStringList(byRoot.value(it.key()).values()).join(','));
-    for (const Net &net : std::as_const(byRoot))
-        if (net.size() > 1)
-            result.nets.append(net);
+    for (auto it = byRoot.cbegin(); it != byRoot.cend(); ++it)
+        if (it.value().size() > 1) {
+            result.nets.append(it.value());
+            result.shapes.append(shapesByRoot.value(it.key()));
+        }
     return result;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
-// Reads the connectivity a circuit window draws back from its shapes and pictures, so a
-// test can compare it with the circuit the window computes.
+// Reads the connectivity a circuit window draws back from its shapes and pictures: the
+// window finds which wires carry which signal by it, and the tests compare it with the
+// circuit the window computes. It reads the geometry the layout gave, so it runs before
+// anything rescales the window.
 //
 // Terminals are named:
 //   "SwitchA1.left", "SwitchA1.right"  the fixed contacts of a switch (open, so apart)
@@ -20,12 +22,14 @@
 #include <QStringList>
 
 class QWidget;
+class ShapeWidget;
 
 using Net = QSet<QString>;
 
 struct Schematic {
-    QList<Net> nets;      // every group of joined wires, as the terminals it reaches
-    QStringList problems; // breaches of the drawing conventions
+    QList<Net> nets; // every group of joined wires, as the terminals it reaches
+    QList<QList<const ShapeWidget *>> shapes; // the wires and dots of each net, same order
+    QStringList problems;                     // breaches of the drawing conventions
 };
 
 Schematic readSchematic(const QWidget *window);

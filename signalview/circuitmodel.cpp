@@ -1,0 +1,231 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "circuitmodel.h"
+
+#include "multipliers.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+// Identities 0 and 1 are the constants, then come the inputs, then one per gate.
+int nextIdentity = 2;
+
+TTracedBit traced() {
+    TTracedBit bit;
+    bit.Id = nextIdentity++;
+    return bit;
+}
+
+// Collects the signals of one evaluation in slot order: inputs, product, then what the
+// multiplier hands out of its inside.
+template <class Bit> struct Collector {
+    std::vector<Bit> &values;
+    std::vector<SignalSlot> *list;
+
+    void add(SignalKind kind, int unit, int bit, const Bit &value) {
+        values.push_back(value);
+        if (list)
+            list->push_back({kind, unit, bit});
+    }
+    void inputs(const std::vector<Bit> &in, int multiplierBits) {
+        for (int i = 0; i < static_cast<int>(in.size()); ++i)
+            add(SignalKind::Input, i < multiplierBits ? 0 : 1,
+                i < multiplierBits ? i : i - multiplierBits, in[static_cast<std::size_t>(i)]);
+    }
+    void product(const std::vector<Bit> &bits) {
+        for (std::size_t k = 0; k < bits.size(); ++k)
+            add(SignalKind::Product, 0, static_cast<int>(k), bits[k]);
+    }
+    template <class Levels> void partials(const Levels &P) {
+        for (std::size_t i = 0; i < P.size(); ++i)
+            for (std::size_t j = 0; j < P[i].size(); ++j)
+                add(SignalKind::And, static_cast<int>(i), static_cast<int>(j), P[i][j]);
+    }
+    void halfAdder(int unit, const THalfAdderSignalsOf<Bit> &s) {
+        add(SignalKind::HalfX, unit, 0, s.X);
+        add(SignalKind::HalfY, unit, 0, s.Y);
+        add(SignalKind::HalfSum, unit, 0, s.Sum);
+        add(SignalKind::HalfCarry, unit, 0, s.Carry);
+    }
+    void adder(int unit, const TAdderSignalsOf<Bit> &s) {
+        for (int k = 0; k < 4; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            add(SignalKind::AdderX, unit, k, s.X[i]);
+            add(SignalKind::AdderY, unit, k, s.Y[i]);
+            add(SignalKind::AdderSum, unit, k, s.Sum[i]);
+        }
+        add(SignalKind::AdderCarry, unit, 0, s.CarryOut);
+    }
+};
+
+} // namespace
+
+TTracedBit AndGate(TTracedBit, TTracedBit) {
+    return traced();
+}
+TTracedBit XorGate(TTracedBit, TTracedBit) {
+    return traced();
+}
+TTracedBit OrGate(TTracedBit, TTracedBit) {
+    return traced();
+}
+
+template <class Run>
+CircuitModel CircuitModel::build(int multiplierBits, int multiplicandBits, int productBits,
+                                 Run run) {
+    CircuitModel model;
+    model.m_multiplierBits = multiplierBits;
+    model.m_multiplicandBits = multiplicandBits;
+    model.m_productBits = productBits;
+    model.m_levels = [run](const std::vector<bool> &in, std::vector<bool> &out) {
+        run(in, out, nullptr);
+    };
+    model.m_timed = [run](const std::vector<TTimedBit> &in, std::vector<TTimedBit> &out) {
+        run(in, out, nullptr);
+    };
+
+    std::vector<TTracedBit> in(static_cast<std::size_t>(model.inputCount()));
+    nextIdentity = 2;
+    for (TTracedBit &bit : in)
+        bit = traced();
+    std::vector<TTracedBit> out;
+    run(in, out, &model.m_slots);
+    for (const TTracedBit &bit : out)
+        model.m_identities.push_back(bit.Id);
+
+    // Every single toggle from every state.
+    model.m_worstSettling.assign(static_cast<std::size_t>(productBits), 0);
+    const int n = model.inputCount();
+    for (unsigned state = 0; state < (1U << n); ++state) {
+        for (int toggled = 0; toggled < n; ++toggled) {
+            std::vector<bool> from(static_cast<std::size_t>(n)), to;
+            for (int i = 0; i < n; ++i)
+                from[static_cast<std::size_t>(i)] = (state >> i & 1U) != 0;
+            to = from;
+            to[static_cast<std::size_t>(toggled)] = !to[static_cast<std::size_t>(toggled)];
+            const std::vector<TTimedBit> timed = model.change(from, to);
+            for (int k = 0; k < productBits; ++k) {
+                int &worst = model.m_worstSettling[static_cast<std::size_t>(k)];
+                worst = std::max(
+                    worst, timed[static_cast<std::size_t>(model.productSlot(k))].SettledAfter());
+            }
+        }
+    }
+    return model;
+}
+
+CircuitModel CircuitModel::multiply2x2() {
+    return build(2, 2, 4,
+                 []<class Bit>(const std::vector<Bit> &in, std::vector<Bit> &out,
+                               std::vector<SignalSlot> *list) {
+                     Bit C0(false), C1(false), C2(false), C3(false);
+                     TSignals2x2Of<Bit> S{};
+                     Multiply2x2<Bit>(in[0], in[1], in[2], in[3], C0, C1, C2, C3, &S);
+                     Collector<Bit> c{out, list};
+                     c.inputs(in, 2);
+                     c.product({C0, C1, C2, C3});
+                     c.partials(S.P);
+                     c.halfAdder(0, S.HalfAdders[0]);
+                     c.halfAdder(1, S.HalfAdders[1]);
+                 });
+}
+
+CircuitModel CircuitModel::multiply4x2() {
+    return build(2, 4, 6,
+                 []<class Bit>(const std::vector<Bit> &in, std::vector<Bit> &out,
+                               std::vector<SignalSlot> *list) {
+                     const std::array<Bit, 2> A{in[0], in[1]};
+                     const TFourBitsOf<Bit> B{in[2], in[3], in[4], in[5]};
+                     std::vector<Bit> C;
+                     TSignals4x2Of<Bit> S{};
+                     Multiply4x2<Bit>(A, B, C, &S);
+                     Collector<Bit> c{out, list};
+                     c.inputs(in, 2);
+                     c.product(C);
+                     c.partials(S.P);
+                     c.adder(0, S.Adder);
+                 });
+}
+
+CircuitModel CircuitModel::multiply4x3() {
+    return build(3, 4, 7,
+                 []<class Bit>(const std::vector<Bit> &in, std::vector<Bit> &out,
+                               std::vector<SignalSlot> *list) {
+                     const std::array<Bit, 3> A{in[0], in[1], in[2]};
+                     const TFourBitsOf<Bit> B{in[3], in[4], in[5], in[6]};
+                     std::vector<Bit> C;
+                     TSignals4x3Of<Bit> S{};
+                     Multiply4x3<Bit>(A, B, C, &S);
+                     Collector<Bit> c{out, list};
+                     c.inputs(in, 3);
+                     c.product(C);
+                     c.partials(S.P);
+                     c.adder(0, S.Adders[0]);
+                     c.adder(1, S.Adders[1]);
+                 });
+}
+
+CircuitModel CircuitModel::forOperands(int multiplierBits, int multiplicandBits) {
+    if (multiplierBits == 3)
+        return multiply4x3();
+    return multiplicandBits == 4 ? multiply4x2() : multiply2x2();
+}
+
+int CircuitModel::identityOfInput(int unit, int bit) const {
+    return m_identities[static_cast<std::size_t>(unit == 0 ? bit : m_multiplierBits + bit)];
+}
+
+int CircuitModel::adderCount() const {
+    int count = 0;
+    for (const SignalSlot &slot : m_slots)
+        if (slot.kind == SignalKind::AdderCarry)
+            ++count;
+    return count;
+}
+
+int CircuitModel::halfAdderCount() const {
+    int count = 0;
+    for (const SignalSlot &slot : m_slots)
+        if (slot.kind == SignalKind::HalfSum)
+            ++count;
+    return count;
+}
+
+std::vector<bool> CircuitModel::levels(const std::vector<bool> &inputs) const {
+    std::vector<bool> out;
+    out.reserve(m_slots.size());
+    m_levels(inputs, out);
+    return out;
+}
+
+std::vector<TTimedBit> CircuitModel::timed(const std::vector<TTimedBit> &inputs) const {
+    std::vector<TTimedBit> out;
+    out.reserve(m_slots.size());
+    m_timed(inputs, out);
+    return out;
+}
+
+std::vector<TTimedBit> CircuitModel::change(const std::vector<bool> &from,
+                                            const std::vector<bool> &to) const {
+    std::vector<TTimedBit> in;
+    for (std::size_t i = 0; i < from.size(); ++i)
+        in.push_back(TTimedBit::Changed(from[i], to[i]));
+    return timed(in);
+}
+
+int CircuitModel::settledAfter(const std::vector<TTimedBit> &change) {
+    int delays = 0;
+    for (const TTimedBit &bit : change)
+        delays = std::max(delays, bit.SettledAfter());
+    return delays;
+}
+
+int CircuitModel::slowestProductBit() const {
+    int slowest = 0;
+    for (int k = 0; k < m_productBits; ++k)
+        if (worstSettling(k) >= worstSettling(slowest))
+            slowest = k;
+    return slowest;
+}
