@@ -471,6 +471,25 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
     </message>
 </context>
 <context>
+    <name>WindowScale</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>الحجم الفعلي</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+</context>
+<context>
     <name>access</name>
     <message>
         <source>LED %1, lit</source>

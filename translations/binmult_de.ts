@@ -471,6 +471,25 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
     </message>
 </context>
 <context>
+    <name>WindowScale</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+</context>
+<context>
     <name>access</name>
     <message>
         <source>LED %1, lit</source>

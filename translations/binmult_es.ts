@@ -471,6 +471,25 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
     </message>
 </context>
 <context>
+    <name>WindowScale</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+</context>
+<context>
     <name>access</name>
     <message>
         <source>LED %1, lit</source>

@@ -471,6 +471,25 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
     </message>
 </context>
 <context>
+    <name>WindowScale</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+</context>
+<context>
     <name>access</name>
     <message>
         <source>LED %1, lit</source>

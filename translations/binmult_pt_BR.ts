@@ -471,6 +471,25 @@ Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K p
     </message>
 </context>
 <context>
+    <name>WindowScale</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Aumentar zoom</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Diminuir zoom</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+</context>
+<context>
     <name>access</name>
     <message>
         <source>LED %1, lit</source>

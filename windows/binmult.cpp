@@ -8,11 +8,30 @@
 #include "picture.h"
 #include "readingmode.h"
 #include "storedlayout.h"
+#include "windowscale.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 
 TfBinMult *fBinMult = nullptr;
+
+namespace {
+
+// Pressing and releasing Alt alone puts the menu bar in keyboard mode, as desktops have
+// it; QMenuBar does so only where the style asks for it, which Fusion does not.
+class AltKeyMenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
     fBinMult = this;
@@ -22,6 +41,10 @@ TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
                    Qt::WindowCloseButtonHint);
     setupUi(this);
     applyStoredLayout(this);
+    new WindowScale(this, WindowScale::FitOnly);
+    auto *menuStyle = new AltKeyMenuStyle;
+    menuStyle->setParent(mMenu);
+    mMenu->setStyle(menuStyle);
     // With a screen reader the explanations are tab stops after the buttons, in the
     // layout's tab order, read line by line.
     screenreader::makeReadable({Memo4, Memo3, Memo1, Memo2}, btBinMult43);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -161,7 +162,26 @@ bool textFits(QWidget *widget) {
            (!memo || linesFitHeight(memo, widget->font()));
 }
 
+namespace {
+
+// The colours the layouts were drawn with: the style's own light palette, every role set
+// on the window, so neither a dark desktop scheme nor a palette the program is given
+// later turns text light on the layouts' white and cream backgrounds.
+void applyDesignedPalette(QWidget *window) {
+    const QPalette standard = window->style()->standardPalette();
+    QPalette designed;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            designed.setBrush(
+                QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                standard.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    window->setPalette(designed);
+}
+
+} // namespace
+
 void applyStoredLayout(QWidget *window) {
+    applyDesignedPalette(window);
     // Parents come before their children, so a child's own height wins over the window's.
     applyFont(window);
     const QList<QWidget *> children = window->findChildren<QWidget *>();
