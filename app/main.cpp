@@ -1,10 +1,12 @@
 #include "binmult.h"
 #include "startup.h"
+#include "translation.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    installTranslations();
     setUpApplication();
     ApplicationWindows windows;
     fBinMult->show();

@@ -28,6 +28,11 @@ ApplicationWindows::~ApplicationWindows() {
 }
 
 void setUpApplication() {
+    // Where QSettings keeps what the program remembers, such as each window's zoom.
+    if (QCoreApplication::organizationName().isEmpty()) {
+        QCoreApplication::setOrganizationName(QStringLiteral("Pelmora"));
+        QCoreApplication::setApplicationName(QStringLiteral("binmult"));
+    }
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/app/icon/binmult-%1.png").arg(size), QSize(size, size));

@@ -11,5 +11,6 @@ public:
     ApplicationWindows &operator=(const ApplicationWindows &) = delete;
 };
 
-// Application-wide settings made before any window exists: icon and default font.
+// Application-wide settings made before any window exists: icon, default font and the
+// organisation and application names the remembered settings go under.
 void setUpApplication();

@@ -1,6 +1,7 @@
 #include "switchpanel.h"
 
 #include "imagewidget.h"
+#include "layoutscale.h"
 #include "shapewidget.h"
 
 #include <QAnyStringView>
@@ -10,7 +11,12 @@
 
 namespace {
 
-void setTop(QWidget *widget, int top) { widget->move(widget->x(), top); }
+// Tops are the layout's pixels; a window drawn at another scale places them at its scale.
+void setTop(QWidget *widget, int top) {
+    QRect designed = designedGeometry(widget);
+    designed.moveTop(top);
+    placeDesigned(widget, designed);
+}
 
 } // namespace
 
@@ -25,14 +31,10 @@ void PlaceSwitch(std::span<const TSwitchData> SwitchTable, ImageWidget *Image, S
     // A switch without a row has no position to go to: leave it where it is.
     if (!entry)
         return;
-    setTop(Image, entry->ImageTop);
-    setTop(Bar, entry->BarTop);
-    setTop(Stem, entry->StemTop);
-    if (On) {
-        setTop(Image, Image->y() + SwitchTravel);
-        setTop(Bar, Bar->y() + SwitchTravel);
-        setTop(Stem, Stem->y() + SwitchTravel);
-    }
+    const int drop = On ? SwitchTravel : 0;
+    setTop(Image, entry->ImageTop + drop);
+    setTop(Bar, entry->BarTop + drop);
+    setTop(Stem, entry->StemTop + drop);
 }
 
 void UpdateSwitches(std::span<const TSwitchData> SwitchTable, const TSwitches &Switches,

@@ -1,6 +1,7 @@
 #include "schematic.h"
 
 #include "imagewidget.h"
+#include "layoutscale.h"
 #include "shapewidget.h"
 
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -17,17 +19,35 @@ namespace {
 constexpr int Thickness = 3; // every wire
 constexpr int Reach = 6;     // how far a wire may run into the element it connects
 
+// The layout's pixels at the scale the window is drawn at. Drawn at another scale than
+// the layout's, edges may be rounded by a pixel either way: `slack` allows for that.
+struct Scale {
+    double factor = 1;
+    int slack = 0;
+    int operator()(double designed) const {
+        return static_cast<int>(std::lround(designed * factor));
+    }
+    bool isThickness(int drawn) const { return std::abs(drawn - Thickness * factor) < 1; }
+    bool near(const QRect &a, const QRect &b) const {
+        return std::abs(a.left() - b.left()) <= slack && std::abs(a.top() - b.top()) <= slack &&
+               std::abs(a.right() - b.right()) <= slack &&
+               std::abs(a.bottom() - b.bottom()) <= slack;
+    }
+};
+
 struct Wire {
     QString name;
     QRect rect;
     const ShapeWidget *shape;
-    bool horizontal() const { return rect.height() == Thickness; }
+    int thickness() const { return std::min(rect.width(), rect.height()); }
+    bool horizontal() const { return rect.height() <= rect.width(); }
     std::array<QRect, 2> ends() const {
+        const int t = thickness();
         if (horizontal())
-            return {QRect(rect.left(), rect.top(), Thickness, Thickness),
-                    QRect(rect.right() - Thickness + 1, rect.top(), Thickness, Thickness)};
-        return {QRect(rect.left(), rect.top(), Thickness, Thickness),
-                QRect(rect.left(), rect.bottom() - Thickness + 1, Thickness, Thickness)};
+            return {QRect(rect.left(), rect.top(), t, t),
+                    QRect(rect.right() - t + 1, rect.top(), t, t)};
+        return {QRect(rect.left(), rect.top(), t, t),
+                QRect(rect.left(), rect.bottom() - t + 1, t, t)};
     }
     // Distance along the wire from p to its nearer end.
     double fromEnd(QPointF p) const {
@@ -47,19 +67,21 @@ bool circleHolds(const QRectF &circle, QPointF p, double slack) {
     return QLineF(circle.center(), p).length() <= circle.width() / 2 + slack;
 }
 
-bool reaches(const Wire &wire, const Terminal &terminal) {
+bool reaches(const Wire &wire, const Terminal &terminal, const Scale &scale) {
+    const int near = 1 + scale.slack;
     switch (terminal.kind) {
     case Terminal::Point: {
         const QPointF p = terminal.area.topLeft();
-        return QRectF(wire.rect).adjusted(-1, -1, 1, 1).contains(p) && wire.fromEnd(p) <= Reach;
+        return QRectF(wire.rect).adjusted(-near, -near, near, near).contains(p) &&
+               wire.fromEnd(p) <= scale(Reach) + scale.slack;
     }
     case Terminal::Circle:
         return std::ranges::any_of(wire.ends(), [&](const QRect &end) {
-            return circleHolds(terminal.area, QRectF(end).center(), 1);
+            return circleHolds(terminal.area, QRectF(end).center(), near);
         });
     case Terminal::Box:
         return std::ranges::any_of(wire.ends(), [&](const QRect &end) {
-            return terminal.area.adjusted(-1, -1, 1, 1).intersects(QRectF(end));
+            return terminal.area.adjusted(-near, -near, near, near).intersects(QRectF(end));
         });
     }
     return false;
@@ -85,6 +107,9 @@ QString where(QPointF p) {
 
 Schematic readSchematic(const QWidget *window) {
     Schematic result;
+    Scale scale;
+    scale.factor = layoutScale(window);
+    scale.slack = scale.factor == 1 ? 0 : 1;
     QList<Wire> wires;
     QList<QRectF> dots;
     QList<const ShapeWidget *> dotShapes;
@@ -100,7 +125,7 @@ Schematic readSchematic(const QWidget *window) {
             terminals.append({name, Terminal::Circle, QRectF(shape->geometry())});
         } else if (shape->shape() == ShapeWidget::Circle) {
             circles.append(shape);
-        } else if (shape->width() == Thickness || shape->height() == Thickness) {
+        } else if (scale.isThickness(shape->width()) || scale.isThickness(shape->height())) {
             wires.append({name, shape->geometry(), shape});
         } else {
             result.problems << QStringLiteral("%1 is a %2x%3 bar, not a 3-pixel wire")
@@ -119,13 +144,16 @@ Schematic readSchematic(const QWidget *window) {
             const QString key = name.mid(2);
             const QPoint origin = image->pos();
             for (auto [side, dx] : {std::pair{"left", 4}, std::pair{"right", 36}}) {
-                const QRect contact(origin + QPoint(dx, 37), QSize(12, 12));
+                const QRect contact(origin + QPoint(scale(dx), scale(37)),
+                                    QSize(scale(12), scale(12)));
                 terminals.append(
                     {key + QLatin1Char('.') + QLatin1String(side), Terminal::Circle, contact});
                 contacts.append(contact);
             }
             // Only the closed bar may bridge the contacts.
-            const QRect gap(origin + QPoint(16, 37), QSize(20, 12));
+            const QRect gap =
+                QRect(origin + QPoint(scale(16), scale(37)), QSize(scale(20), scale(12)))
+                    .adjusted(scale.slack, scale.slack, -scale.slack, -scale.slack);
             for (const Wire &wire : std::as_const(wires))
                 if (wire.rect.intersects(gap))
                     result.problems << QStringLiteral("%1 is drawn between the contacts of %2")
@@ -143,8 +171,8 @@ Schematic readSchematic(const QWidget *window) {
                     for (const QRect &end : wire.ends()) {
                         const int edge = input ? block.left() : block.right();
                         const int inside = input ? end.right() - edge : edge - end.left();
-                        if (inside >= -1 && inside <= Reach && end.top() >= block.top() &&
-                            end.bottom() <= block.bottom())
+                        if (inside >= -1 - scale.slack && inside <= scale(Reach) + scale.slack &&
+                            end.top() >= block.top() && end.bottom() <= block.bottom())
                             ys.append(end.center().y());
                     }
                 }
@@ -171,9 +199,10 @@ Schematic readSchematic(const QWidget *window) {
     }
     for (const ShapeWidget *circle : std::as_const(circles)) {
         const QRect r = circle->geometry();
-        if (contacts.contains(r))
+        if (std::ranges::any_of(contacts, [&](const QRect &c) { return scale.near(c, r); }))
             continue;
-        if (r.size() != QSize(12, 12))
+        if (std::abs(r.width() - scale(12)) > scale.slack ||
+            std::abs(r.height() - scale(12)) > scale.slack)
             result.problems << QStringLiteral("%1 is a %2x%3 circle, not a 12x12 dot")
                                    .arg(circle->objectName())
                                    .arg(r.width())
@@ -186,8 +215,8 @@ Schematic readSchematic(const QWidget *window) {
     const auto labels = window->findChildren<const QLabel *>(Qt::FindDirectChildrenOnly);
     for (const QLabel *label : labels)
         if (label->text() == QLatin1String("+Vs") || label->text() == QLatin1String("0V"))
-            terminals.append(
-                {label->text(), Terminal::Box, QRectF(label->geometry()).adjusted(-12, 0, 0, 0)});
+            terminals.append({label->text(), Terminal::Box,
+                              QRectF(label->geometry()).adjusted(-scale(12), 0, 0, 0)});
 
     // Joining: element indices are wires first, then dots, then terminals.
     const auto n = static_cast<std::size_t>(wires.size() + dots.size() + terminals.size());
@@ -206,7 +235,7 @@ Schematic readSchematic(const QWidget *window) {
                 const bool atEnd = std::ranges::any_of(
                     wires[b].ends(), [&](const QRect &e) { return e.intersects(end); });
                 const bool dotted = std::ranges::any_of(dots, [&](const QRectF &dot) {
-                    return circleHolds(dot, QRectF(end).center(), 0);
+                    return circleHolds(dot, QRectF(end).center(), scale.slack);
                 });
                 if (!atEnd && !dotted)
                     result.problems
@@ -219,10 +248,11 @@ Schematic readSchematic(const QWidget *window) {
         int arms = 0;
         for (int w = 0; w < wires.size(); ++w) {
             const QPointF centre = dots[d].center();
-            if (!QRectF(wires[w].rect).adjusted(-1, -1, 1, 1).contains(centre))
+            const int near = 1 + scale.slack;
+            if (!QRectF(wires[w].rect).adjusted(-near, -near, near, near).contains(centre))
                 continue;
             joined.join(firstDot + d, w);
-            arms += wires[w].fromEnd(centre) <= Thickness ? 1 : 2;
+            arms += wires[w].fromEnd(centre) <= wires[w].thickness() + scale.slack ? 1 : 2;
         }
         if (arms < 3)
             result.problems << QStringLiteral("the dot at %1 marks no branch (%2 arms)")
@@ -231,7 +261,7 @@ Schematic readSchematic(const QWidget *window) {
     }
     for (int t = 0; t < terminals.size(); ++t)
         for (int w = 0; w < wires.size(); ++w)
-            if (reaches(wires[w], terminals[t]))
+            if (reaches(wires[w], terminals[t], scale))
                 joined.join(firstTerminal + t, w);
 
     QHash<int, Net> byRoot;

@@ -34,6 +34,8 @@ XSESSION_NO_WM=1 xsession_start
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 export QT_QPA_PLATFORM=xcb
 export XSESSION_SETTLE=0
+# The timer waits for the English window title.
+export LANGUAGE=en
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 

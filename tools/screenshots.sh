@@ -16,7 +16,8 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 config=$(mktemp -d)
 export XDG_CONFIG_HOME=$config
 
-"$build/binmult" &
+# The README shows the designed English texts, whatever the desktop's language.
+LANGUAGE=en "$build/binmult" &
 app=$!
 main=$(xsession_wait_window "$(layout_title binmult)")
 sleep 0.3
@@ -60,6 +61,31 @@ shot 22 A1 B1                     # 2 x 2 = 4
 shot 43 A0 A1 A2 B0 B1 B2 B3      # all seven: 7 x 15 = 105
 shot 42 A0 A1 B0 B1 B2 B3         # all six: 3 x 15 = 45
 SHOT_KEYS=l SHOT_NAME=binmult43-levels shot 43 A0 A1 A2 B0 B1 B2 B3   # the same, levels on
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+
+# The 4x3 window on a 1366x768 laptop screen, where it opens fitted: the whole screen,
+# with all seven switches closed at their scaled places.
+xsession_stop
+XSESSION_SCREEN=1366x768x24 xsession_start
+"$build/binmult" &
+app=$!
+main=$(xsession_wait_window "$(layout_title binmult)")
+sleep 0.3
+menu=$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - client_height ))
+read -r x y < <(layout_centre binmult btBinMult43)
+xsession_click "$main" "$x" $((y + menu))
+win=$(xsession_wait_window "$(layout_title binmult43)" "$main")
+sleep 0.3
+read -r designed_width _ < <(layout_client_size binmult43)
+width=$(xwininfo -id "$win" | awk '/Width:/ {print $2}')
+for bit in A0 A1 A2 B0 B1 B2 B3; do
+    read -r x y < <(layout_centre binmult43 "imSwitch$bit")
+    xsession_click "$win" $((x * width / designed_width)) $((y * width / designed_width))
+done
+xdotool mousemove 0 767
+sleep 0.3
+import -window root "$out/binmult43-1366x768.png"
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
 rm -rf "$config"

@@ -6,15 +6,19 @@ BINMULT_PACKAGES=(
     g++ make cmake pkgconf                     # compiler and build
     ninja-build                                 # the multi-configuration generator check
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev   # Qt 6 Widgets, uic, moc, SVG
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n   # lupdate, lrelease; Qt's own texts
+    poppler-utils                               # the picture tests render PDF pages
+    qt6-base-private-dev libxcb1-dev            # the tests' window-system events; X focus modes
     libx11-dev                                  # the start-up timer of tools/figures.sh
     libgtest-dev libbenchmark-dev               # tests and benchmarks
     fonts-dejavu-core fonts-inconsolata         # the fonts the layouts fall back to
     xvfb xauth x11-utils xdotool imagemagick openbox   # the real program under X
+    qt6ct                                       # a dark desktop scheme for the classroom check
     libxml2-utils                               # xmllint: the scripts read the layouts
     valgrind                                    # the memcheck run
     python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon   # the AT-SPI smoke test
     orca python3-pyatspi speech-dispatcher speech-dispatcher-espeak-ng espeak-ng   # the Orca test
-    desktop-file-utils appstream dpkg-dev       # validating and building the package
+    desktop-file-utils appstream dpkg-dev file  # validating and building the package (file: CPack's shlibdeps)
     lintian reuse                               # Debian's package and licence checkers
     gcc-mingw-w64-x86-64 icoutils               # compiling and reading the Windows resources
 )

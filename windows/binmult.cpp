@@ -5,13 +5,33 @@
 #include "binmult42.h"
 #include "binmult43.h"
 #include "keyboardhelp.h"
+#include "picture.h"
 #include "readingmode.h"
 #include "storedlayout.h"
+#include "windowscale.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 
 TfBinMult *fBinMult = nullptr;
+
+namespace {
+
+// Pressing and releasing Alt alone puts the menu bar in keyboard mode, as desktops have
+// it; QMenuBar does so only where the style asks for it, which Fusion does not.
+class AltKeyMenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
     fBinMult = this;
@@ -21,6 +41,10 @@ TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
                    Qt::WindowCloseButtonHint);
     setupUi(this);
     applyStoredLayout(this);
+    new WindowScale(this, WindowScale::FitOnly);
+    auto *menuStyle = new AltKeyMenuStyle;
+    menuStyle->setParent(mMenu);
+    mMenu->setStyle(menuStyle);
     // With a screen reader the explanations are tab stops after the buttons, in the
     // layout's tab order, read line by line.
     screenreader::makeReadable({Memo4, Memo3, Memo1, Memo2}, btBinMult43);
@@ -30,6 +54,7 @@ TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
     connect(help, &QAction::triggered, this,
             [this] { screenreader::showKeyboardHelp(this, keyboardHelp()); });
     addAction(help);
+    new WindowPicture(this, centralWidget());
 }
 
 QString TfBinMult::keyboardHelp() const {
@@ -48,11 +73,11 @@ void TfBinMult::mFileExitClick() {
 
 void TfBinMult::mHelpAboutClick() {
     // Qt breaks lines at "\n"; a "\r" would show as a stray character.
-    const QString message =
-        QStringLiteral("Electronics simulation.\n") +
-        QStringLiteral("Using logic gates to make binary multiplier circuits.\n\n") +
-        QStringLiteral("Version 1.0 \u2014 written for the electronics classroom.");
-    QMessageBox::information(this, QStringLiteral("About \"Pelmora\""), message, QMessageBox::Ok);
+    const QString message = tr("Electronics simulation.") + QLatin1Char('\n') +
+                            tr("Using logic gates to make binary multiplier circuits.") +
+                            QStringLiteral("\n\n") +
+                            tr("Version 1.0 \u2014 written for the electronics classroom.");
+    QMessageBox::information(this, tr("About \"Pelmora\""), message, QMessageBox::Ok);
 }
 
 void TfBinMult::btBinMult22Click() {

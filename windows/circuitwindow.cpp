@@ -1,13 +1,16 @@
 #include "circuitwindow.h"
 
+#include "activation.h"
 #include "announcer.h"
 #include "imagewidget.h"
 #include "keyboardhelp.h"
 #include "multipliers.h"
+#include "picture.h"
 #include "readingmode.h"
 #include "schematicaccess.h"
 #include "shapewidget.h"
 #include "signalview.h"
+#include "windowscale.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -17,6 +20,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *parent)
@@ -39,6 +43,11 @@ CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *
     // The window's commands are actions added to it, each with its key; they make up
     // its context menu, which is not shown while there are none.
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The schematic, the grid's bit columns and the edits read left to right in any
+    // language.
+    setLayoutDirection(Qt::LeftToRight);
+    watchApplicationReturns();
+    new WindowScale(this, WindowScale::Zoomable);
 }
 
 namespace {
@@ -76,6 +85,7 @@ void CircuitWindow::finishCreation() {
                                                                      multiplierBits),
                        Leds, LedStates);
     addReadingActions();
+    new WindowPicture(this, this);
     screenreader::quietDecorations(this);
     // With a screen reader the grid and the number displays are tab stops after Close.
     QList<QWidget *> displays;
@@ -162,8 +172,16 @@ void CircuitWindow::showKeyboardHelp() {
 void CircuitWindow::bindSwitchKeys() {
     for (const TSwitch &part : std::as_const(Switches)) {
         const QString bit = bitOf(part.Image, 8);
-        const QKeySequence keys(QStringLiteral("%1, %2").arg(bit[0], bit[1]));
-        auto *shortcut = new QShortcut(keys, this);
+        // The letter typed with Shift or Caps Lock as well, and the digit with Shift
+        // where the keyboard needs it.
+        auto *shortcut = new QShortcut(this);
+        QList<QKeySequence> keys;
+        for (const char *letter : {"%1", "Shift+%1"})
+            for (const char *number : {"%2", "Shift+%2"})
+                keys.append(QKeySequence(QStringLiteral("%1, %2")
+                                             .arg(QLatin1String(letter), QLatin1String(number))
+                                             .arg(bit[0], bit[1])));
+        shortcut->setKeys(keys);
         ImageWidget *image = part.Image;
         connect(shortcut, &QShortcut::activated, image, &ImageWidget::clicked);
         image->setToolTip(tr("Switch %1: click it, or type %2 then %3").arg(bit, bit[0], bit[1]));
@@ -186,6 +204,17 @@ void CircuitWindow::describeState() {
     describeSignals();
     if (m_signals)
         m_signals->refresh();
+    refreshToolTip();
+}
+
+// A tooltip showing while the state changes shows the new state.
+void CircuitWindow::refreshToolTip() {
+    if (!QToolTip::isVisible())
+        return;
+    QWidget *under = QApplication::widgetAt(QCursor::pos());
+    if (under && under->window() == this && !under->toolTip().isEmpty() &&
+        QToolTip::text() != under->toolTip())
+        QToolTip::showText(QCursor::pos(), under->toolTip(), under);
 }
 
 void CircuitWindow::FormActivate() {
@@ -210,9 +239,11 @@ bool CircuitWindow::event(QEvent *event) {
     if (event->type() == QEvent::Hide && windowHandle())
         QObject::disconnect(windowHandle(), SIGNAL(focusObjectChanged(QObject *)), qApp,
                             SLOT(_q_updateFocusObject(QObject *)));
-    // Showing counts as well: a window system that does not hand the window focus on
-    // showing (or still counts a hidden window as focused) must not skip the reset.
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+    // Showing resets, and so does returning to the window from another application. The
+    // program's own dialogs, menus and tooltips do not, nor does the window manager
+    // taking the keyboard while the window is dragged or its window menu is open.
+    if (event->type() == QEvent::Show ||
+        (event->type() == QEvent::WindowActivate && returningFromAnotherApplication()))
         FormActivate();
     return QDialog::event(event);
 }

@@ -13,9 +13,9 @@ class Announcer;
 class QTableWidget;
 class SignalView;
 
-// What the three multiplier windows share: the switch and LED lists, the reset on every
-// activation, and closing by the Close button or the close box (which only hides the
-// window, so the main window's modal call returns and the object lives on).
+// What the three multiplier windows share: the switch and LED lists, the reset on showing
+// and on returning from another application, and closing by the Close button or the close box
+// (which only hides the window, so the main window's modal call returns and the object lives on).
 class CircuitWindow : public QDialog {
     Q_OBJECT
 
@@ -63,6 +63,7 @@ private:
     void bindSwitchKeys();
     void addReadingActions();
     void describeState();
+    void refreshToolTip();
     // The value the LEDs of one letter show ('A', 'B' or 'C'), and how many there are.
     int ledValue(QChar letter, int *bits = nullptr) const;
 

@@ -3,10 +3,13 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <QVariant>
 #include <QtMath>
 
@@ -89,6 +92,12 @@ QList<TextRoom> textRooms(QWidget *widget) {
             rooms.append(room);
         }
     }
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        // The text of another language may be longer than the designed one.
+        const int margins = 2 * (button->style()->pixelMetric(QStyle::PM_ButtonMargin) +
+                                 button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+        rooms.append({{button->text()}, button->width() - margins});
+    }
     if (const QVariant fit = widget->property("fitText"); fit.isValid()) {
         const int frame = 2 * widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
         rooms.append({{fit.toString()}, widget->width() - frame});
@@ -96,18 +105,40 @@ QList<TextRoom> textRooms(QWidget *widget) {
     return rooms;
 }
 
+// Whether a memo's lines, unwrapped, stand within its height at font, drawn with the
+// faces that really draw them: a line in Arabic stands taller than one in Latin letters.
+bool linesFitHeight(const QPlainTextEdit *memo, const QFont &font) {
+    qreal height = 0;
+    for (const QString &text : memo->toPlainText().split(QLatin1Char('\n'))) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLeadingIncluded(true);
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        height += line.height();
+    }
+    const qreal margins = 2 * (memo->frameWidth() + memo->document()->documentMargin());
+    return height <= memo->height() - margins;
+}
+
+bool roomsFit(const QList<TextRoom> &rooms, const QFont &font) {
+    const QFontMetrics metrics(font);
+    return std::ranges::all_of(rooms, [&](const TextRoom &room) {
+        return std::ranges::all_of(room.texts, [&](const QString &text) {
+            return metrics.horizontalAdvance(text) <= room.width;
+        });
+    });
+}
+
 void fitText(QWidget *widget) {
     const QList<TextRoom> rooms = textRooms(widget);
     if (rooms.isEmpty())
         return;
     QFont font = widget->font();
+    const auto *memo = qobject_cast<const QPlainTextEdit *>(widget);
     const auto fits = [&] {
-        const QFontMetrics metrics(font);
-        return std::ranges::all_of(rooms, [&](const TextRoom &room) {
-            return std::ranges::all_of(room.texts, [&](const QString &text) {
-                return metrics.horizontalAdvance(text) <= room.width;
-            });
-        });
+        return roomsFit(rooms, font) && (!memo || linesFitHeight(memo, font));
     };
     constexpr int smallest = 11;
     bool changed = false;
@@ -146,7 +177,36 @@ public:
 
 } // namespace
 
+bool textFits(QWidget *widget) {
+    if (auto *label = qobject_cast<QLabel *>(widget); label && !label->wordWrap()) {
+        const QRect box(label->mapTo(label->window(), QPoint()), label->size());
+        return label->sizeHint().width() <= label->width() && label->window()->rect().contains(box);
+    }
+    const auto *memo = qobject_cast<const QPlainTextEdit *>(widget);
+    return roomsFit(textRooms(widget), widget->font()) &&
+           (!memo || linesFitHeight(memo, widget->font()));
+}
+
+namespace {
+
+// The colours the layouts were drawn with: the style's own light palette, every role set
+// on the window, so neither a dark desktop scheme nor a palette the program is given
+// later turns text light on the layouts' white and cream backgrounds.
+void applyDesignedPalette(QWidget *window) {
+    const QPalette standard = window->style()->standardPalette();
+    QPalette designed;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            designed.setBrush(
+                QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                standard.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    window->setPalette(designed);
+}
+
+} // namespace
+
 void applyStoredLayout(QWidget *window) {
+    applyDesignedPalette(window);
     // Parents come before their children, so a child's own height wins over the window's.
     applyFont(window);
     const QList<QWidget *> children = window->findChildren<QWidget *>();

@@ -317,7 +317,7 @@ void TestMainWindow::memoTexts_data() {
                                           "= 4 AND gates.",
                                           "- The output in each level of AND gates is added with "
                                           "the product; need of 2 - 1 = 1 2-bit-adder (2 "
-                                          "haf-adders)."}
+                                          "half-adders)."}
                            << standard;
     QTest::newRow("Memo3") << "Memo3"
                            << QStringList{"4-bit by 2-bit binary multiplier.",

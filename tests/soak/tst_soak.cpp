@@ -9,6 +9,7 @@
 // row for regressions_data().
 
 #include "circuittest.h"
+#include "layoutscale.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -435,13 +436,13 @@ private:
                              {sw.bar, sw.barTop + drop},
                              {sw.stem, sw.stemTop + drop}};
                 for (const auto &[part, top] : parts)
-                    if (!part || part->y() != top)
+                    if (!part || part->y() != drawnGeometry(window, QRect(0, top, 1, 1)).y())
                         return {QStringLiteral("switches"),
                                 QStringLiteral("%1 %2 (%3): %4 at %5, expected %6")
                                     .arg(name(), bit, onOff(closed[i]),
                                          part ? part->objectName() : QStringLiteral("part missing"))
                                     .arg(part ? part->y() : -1)
-                                    .arg(top)};
+                                    .arg(drawnGeometry(window, QRect(0, top, 1, 1)).y())};
             }
             const int product = operands()[2];
             for (qsizetype k = 0; k < productLeds.size(); ++k)
@@ -469,8 +470,8 @@ private:
             return {};
         }
 
-        // Controls keep their places however the window is sized; switch parts only move
-        // down when closed, which check() sees to.
+        // Controls keep their designed places, drawn at the window's scale however it is
+        // sized; switch parts only move down when closed, which check() sees to.
         Failure checkPlaces() const {
             for (const auto &[control, place] : places) {
                 QRect expected = place;
@@ -480,6 +481,7 @@ private:
                         (control == sw.image || control == sw.bar || control == sw.stem))
                         expected.translate(0, SwitchDrop);
                 }
+                expected = drawnGeometry(window, expected);
                 if (control->geometry() != expected)
                     return {QStringLiteral("places"),
                             QStringLiteral(

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QXmlStreamReader>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <array>
@@ -46,12 +47,12 @@ inline QWidget *anotherWindow() {
     return other;
 }
 
-// Activates another window, then this one again: a real return to it.
+// Leaves for another application, then activates this window again: a real return to it.
+// The window system hands the focus to a window that is not the program's.
 inline bool activateFromAnotherWindow(QWidget *window) {
-    QWidget *other = anotherWindow();
-    other->show();
-    other->activateWindow();
-    if (!QTest::qWaitFor([&] { return other->isActiveWindow(); }))
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    if (!QTest::qWaitFor(
+            [] { return QGuiApplication::applicationState() != Qt::ApplicationActive; }))
         return false;
     window->activateWindow();
     return QTest::qWaitFor([&] { return window->isActiveWindow(); });

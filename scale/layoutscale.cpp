@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "layoutscale.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char *ScaleProperty = "layoutScale";
+constexpr const char *OriginProperty = "layoutOrigin";
+constexpr const char *GeometryProperty = "designedGeometry";
+constexpr const char *FontProperty = "designedFontSize";
+constexpr const char *ColumnsProperty = "designedColumns";
+constexpr const char *RowProperty = "designedRowHeight";
+
+int scaled(double value, double scale) {
+    return static_cast<int>(std::lround(value * scale));
+}
+
+// Scaled position of a designed point of the window, in window pixels.
+QPoint scaledPoint(const QWidget *window, QPoint designed) {
+    const double scale = layoutScale(window);
+    return window->property(OriginProperty).toPoint() +
+           QPoint(scaled(designed.x(), scale), scaled(designed.y(), scale));
+}
+
+// The controls the layout places: the window's own children (the circuit layouts are
+// flat), not the parts that composite controls lay out themselves.
+QList<QWidget *> placedControls(QWidget *window) {
+    QList<QWidget *> controls;
+    const QList<QWidget *> children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children)
+        if (!child->isWindow())
+            controls.append(child);
+    return controls;
+}
+
+// Remembers what the layout gave a control before the first scaling changes it.
+void keepDesigned(QWidget *widget) {
+    if (!widget->property(GeometryProperty).isValid())
+        widget->setProperty(GeometryProperty, widget->geometry());
+    if (!widget->property(FontProperty).isValid() && widget->testAttribute(Qt::WA_SetFont) &&
+        (widget->font().resolveMask() & QFont::SizeResolved)) {
+        const QFont font = widget->font();
+        widget->setProperty(FontProperty, font.pixelSize() > 0 ? QVariant(font.pixelSize())
+                                                               : QVariant(font.pointSizeF()));
+    }
+    if (auto *grid = qobject_cast<QTableWidget *>(widget);
+        grid && !grid->property(ColumnsProperty).isValid()) {
+        QVariantList widths;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            widths.append(grid->columnWidth(column));
+        grid->setProperty(ColumnsProperty, widths);
+        grid->setProperty(RowProperty, grid->verticalHeader()->defaultSectionSize());
+    }
+}
+
+void scaleFont(QWidget *widget, double scale) {
+    const QVariant designed = widget->property(FontProperty);
+    if (!designed.isValid())
+        return;
+    QFont font = widget->font();
+    // Rounded down: text drawn a little smaller than its box never clips.
+    if (designed.typeId() == QMetaType::Int)
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(designed.toInt() * scale))));
+    else
+        font.setPointSizeF(std::max(1.0, designed.toDouble() * scale));
+    widget->setFont(font);
+}
+
+void scaleGrid(QWidget *widget, double scale) {
+    auto *grid = qobject_cast<QTableWidget *>(widget);
+    if (!grid)
+        return;
+    const QVariantList widths = grid->property(ColumnsProperty).toList();
+    int designedEdge = 0;
+    for (int column = 0; column < widths.size(); ++column) {
+        const int left = scaled(designedEdge, scale);
+        designedEdge += widths[column].toInt();
+        grid->setColumnWidth(column, scaled(designedEdge, scale) - left);
+    }
+    // Cells keep a few pixels of padding and a grid line that do not scale: where the scaled text
+    // would no longer fit between them, it shrinks a little more.
+    QFont font = grid->font();
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        for (int column = 0; column < grid->columnCount(); ++column)
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (const QTableWidgetItem *cell = grid->item(r, column);
+                    cell && metrics.horizontalAdvance(cell->text()) > grid->columnWidth(column) - 8)
+                    return false;
+        return true;
+    };
+    while (font.pixelSize() > 1 && !fits())
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font != grid->font())
+        grid->setFont(font);
+    const int row = std::max(1, scaled(grid->property(RowProperty).toInt(), scale));
+    grid->verticalHeader()->setMinimumSectionSize(std::min(row, 30));
+    grid->verticalHeader()->setDefaultSectionSize(row);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        grid->setRowHeight(r, row);
+}
+
+} // namespace
+
+double layoutScale(const QWidget *widget) {
+    const QVariant scale = widget->window()->property(ScaleProperty);
+    return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+QRect designedGeometry(const QWidget *widget) {
+    const QVariant designed = widget->property(GeometryProperty);
+    return designed.isValid() ? designed.toRect() : widget->geometry();
+}
+
+QRect drawnGeometry(const QWidget *window, const QRect &designed) {
+    if (!window->property(ScaleProperty).isValid())
+        return designed;
+    const QPoint topLeft = scaledPoint(window, designed.topLeft());
+    const QPoint end =
+        scaledPoint(window, designed.topLeft() + QPoint(designed.width(), designed.height()));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
+void placeDesigned(QWidget *widget, const QRect &designed) {
+    const QWidget *window = widget->window();
+    if (!window->property(ScaleProperty).isValid() || widget->parentWidget() != window) {
+        widget->setGeometry(designed);
+        return;
+    }
+    widget->setProperty(GeometryProperty, designed);
+    widget->setGeometry(drawnGeometry(window, designed));
+}
+
+void scaleLayout(QWidget *window, double scale, QPoint origin) {
+    const QList<QWidget *> controls = placedControls(window);
+    if (!window->property(ScaleProperty).isValid()) {
+        keepDesigned(window);
+        for (QWidget *control : controls)
+            keepDesigned(control);
+    }
+    window->setProperty(ScaleProperty, scale);
+    window->setProperty(OriginProperty, origin);
+    scaleFont(window, scale);
+    for (QWidget *control : controls) {
+        if (!control->property(GeometryProperty).isValid())
+            continue;
+        scaleFont(control, scale);
+        scaleGrid(control, scale);
+        placeDesigned(control, designedGeometry(control));
+    }
+}

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A window's stored layout drawn at a scale: every control keeps its designed geometry
+// and font height (in the layout's pixels) and is placed at those times the scale, so
+// pictures and text are drawn sharp at their new size and clicks land on what is drawn.
+// At scale 1 nothing moves.
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+// The scale the window of this widget is drawn at; 1 unless scaleLayout changed it.
+double layoutScale(const QWidget *widget);
+
+// Where the layout puts this control, in its parent's designed coordinates.
+QRect designedGeometry(const QWidget *widget);
+
+// Where a control with this designed geometry is drawn in the window at its scale.
+QRect drawnGeometry(const QWidget *window, const QRect &designed);
+
+// Puts a control where its designed geometry falls at the window's scale. Edges are
+// rounded, not sizes, so controls that meet in the layout still meet.
+void placeDesigned(QWidget *widget, const QRect &designed);
+
+// Draws the window's controls at this scale, their top-left corner at origin in the
+// window. The window's own size is left to the caller.
+void scaleLayout(QWidget *window, double scale, QPoint origin = {});

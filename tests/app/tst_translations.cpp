@@ -1,0 +1,429 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program in every language it ships: each .ts file translates every text the
+// sources mark, each translated text fits its control at the designed geometry, no
+// visible text escapes translation, the circuit windows read left to right under Arabic,
+// and the user's language list picks the right one.
+
+#include "binmult.h"
+#include "binmult22.h"
+#include "binmult42.h"
+#include "binmult43.h"
+#include "startup.h"
+#include "storedlayout.h"
+#include "translation.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QStringList Languages =
+    QString::fromLatin1(BINMULT_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+
+void removeTranslations() {
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// Every text a person can see or hear in and around a window, with where it is.
+QList<std::pair<QString, QString>> visibleTexts(QWidget *window) {
+    QList<std::pair<QString, QString>> texts;
+    const auto add = [&](const QObject *owner, const char *what, const QString &text) {
+        if (!text.trimmed().isEmpty())
+            texts.append({owner->objectName() + QLatin1Char('.') + QLatin1String(what), text});
+    };
+    add(window, "windowTitle", window->windowTitle());
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : widgets) {
+        add(widget, "toolTip", widget->toolTip());
+        add(widget, "accessibleName", widget->accessibleName());
+        add(widget, "accessibleDescription", widget->accessibleDescription());
+        for (const QAction *action : widget->actions()) {
+            add(widget, "action", action->text());
+            add(widget, "actionToolTip", action->toolTip());
+        }
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            add(widget, "text", label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            add(widget, "text", button->text());
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            add(widget, "text", edit->text());
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(widget))
+            add(widget, "text", memo->toPlainText());
+        if (auto *menu = qobject_cast<QMenu *>(widget))
+            add(widget, "title", menu->title());
+        if (auto *grid = qobject_cast<QTableWidget *>(widget))
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int column = 0; column < grid->columnCount(); ++column)
+                    if (const QTableWidgetItem *cell = grid->item(row, column)) {
+                        add(widget, "cell", cell->text());
+                        add(widget, "cellAccessible",
+                            cell->data(Qt::AccessibleTextRole).toString());
+                        add(widget, "cellToolTip", cell->toolTip());
+                    }
+    }
+    return texts;
+}
+
+// The controls a label's drawn text runs into: any other control beside it that does not
+// hold it (as the schematic's frame holds everything drawn on it).
+QStringList overlaps(const QLabel *label) {
+    const QFontMetrics metrics(label->font());
+    const QSize text(metrics.horizontalAdvance(label->text()), metrics.height());
+    const QRect drawn =
+        QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->geometry())
+            .adjusted(-4, 0, 4, 0); // a few pixels clear, so the text does not touch a wire
+    QStringList hit;
+    for (const QWidget *other :
+         label->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (other != label && other->isVisible() && drawn.intersects(other->geometry()) &&
+            !other->geometry().contains(label->geometry()))
+            hit << other->objectName();
+    return hit;
+}
+
+QList<QWidget *> allWindows() {
+    return {fBinMult, fBinMult22, fBinMult42, fBinMult43};
+}
+
+// Opens a message box by open, hands it to look, and closes it again.
+void withMessageBox(const std::function<void()> &open,
+                    const std::function<void(QMessageBox *)> &look) {
+    QTimer::singleShot(0, [look] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        look(box);
+        box->accept();
+    });
+    open();
+}
+
+// Every text turned into a longer accented form, "Close" into "[Çļöšê~~]": an English
+// word left over is a text nobody marked for translation.
+class PseudoTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    static QString accented(const QString &text) {
+        static const QString plain =
+            QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        static const QString marked =
+            QStringLiteral("åƀçđêƒĝĥîĵķļɱñöþǫŕšŧûṽŵẋýžÅƁÇĐÊƑĜĤÎĴĶĻṀÑÖÞǪŔŠŦÛṼŴẊÝŽ");
+        QString result;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            // Placeholders stay as they are: "%1".
+            if (c == QLatin1Char('%') && i + 1 < text.size() && text[i + 1].isDigit()) {
+                result += c;
+                continue;
+            }
+            const qsizetype at = plain.indexOf(c);
+            result += at < 0 ? c : marked[at];
+        }
+        return QLatin1Char('[') + result + QStringLiteral("~~]");
+    }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override {
+        // Qt's own direction marker must stay a direction.
+        if (qstrcmp(context, "QGuiApplication") == 0)
+            return {};
+        return accented(QString::fromUtf8(sourceText));
+    }
+};
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ApplicationWindows> windows;
+
+    void open(const std::function<void()> &install) {
+        windows.reset();
+        removeTranslations();
+        install();
+        windows = std::make_unique<ApplicationWindows>();
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCOMPARE(Languages.size(), 5);
+        setUpApplication();
+    }
+    void cleanup() {
+        windows.reset();
+        removeTranslations();
+        // Back to following the language, as at start.
+        QApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+    }
+
+    void languages_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : Languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // lupdate over the sources finds nothing new, nothing gone and nothing unfinished; each
+    // translation keeps the placeholders and, in a memo, the lines of its source.
+    void everyMarkedTextIsTranslated_data() { languages_data(); }
+    void everyMarkedTextIsTranslated() {
+        QFETCH(QString, language);
+        const QString committed =
+            QStringLiteral(BINMULT_SOURCE_DIR "/translations/binmult_%1.ts").arg(language);
+        QTemporaryDir folder;
+        const QString updated = folder.filePath(QStringLiteral("updated.ts"));
+        QVERIFY(QFile::copy(committed, updated));
+        QFile::setPermissions(updated, QFile::ReadOwner | QFile::WriteOwner);
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(BINMULT_LUPDATE),
+                      {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
+                       QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral("@" BINMULT_TRANSLATION_SOURCES), QStringLiteral("-ts"),
+                       updated});
+        QVERIFY(lupdate.waitForFinished(60000));
+        QCOMPARE(lupdate.exitCode(), 0);
+
+        const auto read = [](const QString &fileName) {
+            QList<std::tuple<QString, QString, QString>> messages; // source, translation, type
+            QFile file(fileName);
+            if (!file.open(QIODevice::ReadOnly))
+                return messages;
+            QXmlStreamReader ts(&file);
+            QString source;
+            while (ts.readNextStartElement() || !ts.atEnd()) {
+                if (!ts.isStartElement())
+                    continue;
+                if (ts.name() == QLatin1String("source")) {
+                    source = ts.readElementText();
+                } else if (ts.name() == QLatin1String("translation")) {
+                    const QString type = ts.attributes().value(QLatin1String("type")).toString();
+                    messages.append({source, ts.readElementText(), type});
+                }
+            }
+            return messages;
+        };
+        const auto before = read(committed);
+        const auto after = read(updated);
+        QVERIFY(!after.isEmpty());
+        QStringList wrong;
+        for (const auto &[source, translation, type] : after) {
+            if (!type.isEmpty() || translation.isEmpty()) {
+                wrong << QStringLiteral("%1: \"%2\"").arg(type.isEmpty() ? "empty" : type, source);
+                continue;
+            }
+            static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+            QStringList wanted, given;
+            for (const auto &match : placeholder.globalMatch(source))
+                wanted << match.captured();
+            for (const auto &match : placeholder.globalMatch(translation))
+                given << match.captured();
+            wanted.sort();
+            given.sort();
+            if (wanted != given)
+                wrong << QStringLiteral("placeholders: \"%1\"").arg(source);
+            if (source.count(QLatin1Char('\n')) != translation.count(QLatin1Char('\n')))
+                wrong << QStringLiteral("lines: \"%1\"").arg(source);
+            // A memo's title is underlined with "=" as long as the title.
+            const QStringList lines = translation.split(QLatin1Char('\n'));
+            if (source.section(QLatin1Char('\n'), 1, 1).startsWith(QLatin1String("===")) &&
+                (lines.size() < 2 || lines[1] != QString(lines[0].size(), QLatin1Char('='))))
+                wrong << QStringLiteral("underline: \"%1\"").arg(lines.value(0));
+        }
+        QCOMPARE(wrong.join(QLatin1String("\n")), QString());
+        // Nothing in the committed file that the sources no longer have.
+        QCOMPARE(after.size(), before.size());
+    }
+
+    // Under each language: the windows are translated, and every text fits its control at
+    // the designed geometry, judged as the layout fits it.
+    void everyTranslatedTextFits_data() {
+        languages_data();
+        QTest::newRow("en") << QStringLiteral("en");
+    }
+    void everyTranslatedTextFits() {
+        QFETCH(QString, language);
+        const bool english = language == QLatin1String("en");
+        open([&] {
+            QCOMPARE(installTranslations({language}),
+                     english ? QString() : QLocale(language).name());
+        });
+        QCOMPARE(fBinMult->windowTitle() == QLatin1String("Binary multipliers"), english);
+        QCOMPARE(fBinMult22->btClose->text() == QLatin1String("Close"), english);
+        QStringList wrong;
+        for (QWidget *window : allWindows()) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            for (QWidget *child : window->findChildren<QWidget *>()) {
+                if (!child->isVisible())
+                    continue;
+                if (!textFits(child))
+                    wrong << window->objectName() + QLatin1Char('.') + child->objectName();
+                // The supply's labels end their wires by design.
+                static const QStringList supply = {QStringLiteral("+Vs"), QStringLiteral("0V")};
+                if (auto *label = qobject_cast<QLabel *>(child);
+                    label && !label->text().isEmpty() && !supply.contains(label->text()))
+                    if (const QStringList hit = overlaps(label); !hit.isEmpty())
+                        wrong << QStringLiteral("%1 runs into %2")
+                                     .arg(label->objectName(), hit.join(QLatin1Char(' ')));
+            }
+            if (auto *main = qobject_cast<QMainWindow *>(window))
+                QCOMPARE(main->centralWidget()->size(), QSize(1183, 573));
+            window->hide();
+        }
+        QCOMPARE(wrong.join(QLatin1String(", ")), QString());
+        QCOMPARE(fBinMult22->size(), QSize(1373, 690));
+    }
+
+    // Under Arabic the main window mirrors as Qt does; the circuit windows, their grids
+    // and the 4x3 edits still read left to right.
+    void arabicCircuitReadsLeftToRight() {
+        open([] {
+            QVERIFY(installTranslations({QStringLiteral("ar")}).startsWith(QLatin1String("ar")));
+        });
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(fBinMult->layoutDirection(), Qt::RightToLeft);
+        for (QWidget *window :
+             {static_cast<QWidget *>(fBinMult22), static_cast<QWidget *>(fBinMult42),
+              static_cast<QWidget *>(fBinMult43)}) {
+            QVERIFY(window->isLeftToRight());
+            for (QWidget *child : window->findChildren<QWidget *>())
+                QVERIFY2(child->isLeftToRight(), qPrintable(child->objectName()));
+        }
+        QTableWidget *grid = fBinMult22->sgMult;
+        fBinMult22->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fBinMult22));
+        QVERIFY(grid->visualItemRect(grid->item(0, 1)).x() <
+                grid->visualItemRect(grid->item(0, 2)).x());
+        fBinMult22->hide();
+    }
+
+    // Every text shown, in the windows, their menus and context menus and the About box,
+    // went through translation.
+    void noVisibleTextIsLeftInEnglish() {
+        open([] { QCoreApplication::installTranslator(new PseudoTranslator(qApp)); });
+        static const QRegularExpression english(QStringLiteral("[A-Za-z]{2,}"));
+        // The supply's symbol, like "0V", is no word.
+        static const QStringList symbols = {QStringLiteral("+Vs")};
+        QStringList wrong;
+        const auto check = [&](const QList<std::pair<QString, QString>> &texts) {
+            for (const auto &[where, text] : texts)
+                if (english.match(text).hasMatch() && !symbols.contains(text))
+                    wrong << QStringLiteral("%1: \"%2\"").arg(where, text);
+        };
+        for (QWidget *window : allWindows()) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            // The descriptions that follow the state, after a switch is closed.
+            if (auto *circuit = qobject_cast<CircuitWindow *>(window))
+                emit circuit->Switches.first().Image->clicked();
+            check(visibleTexts(window));
+            window->hide();
+        }
+        for (QAction *menu : fBinMult->menuBar()->actions()) {
+            check({{QStringLiteral("menu"), menu->text()}});
+            for (QAction *item : menu->menu()->actions())
+                check({{QStringLiteral("menu item"), item->text()}});
+        }
+        const auto lookInside = [&](QMessageBox *box) { check(visibleTexts(box)); };
+        withMessageBox([] { fBinMult->mHelpAboutClick(); }, lookInside);
+        // The keyboard help of every window, on F1.
+        int helps = 0;
+        for (QWidget *window : allWindows())
+            for (QAction *action : window->actions())
+                if (action->shortcut() == QKeySequence(QKeySequence::HelpContents)) {
+                    withMessageBox([action] { action->trigger(); }, lookInside);
+                    ++helps;
+                }
+        QCOMPARE(helps, 4);
+        QCOMPARE(wrong.join(QLatin1String("\n")), QString());
+        QVERIFY(fBinMult->windowTitle().startsWith(QLatin1Char('[')));
+    }
+
+    void theFirstLanguageTheProgramHasWins_data() {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("German") << QStringList{QStringLiteral("de-DE")} << QStringLiteral("de_DE");
+        QTest::newRow("Austrian German")
+            << QStringList{QStringLiteral("de-AT"), QStringLiteral("de")}
+            << QStringLiteral("de_AT");
+        QTest::newRow("Brazilian")
+            << QStringList{QStringLiteral("pt-BR")} << QStringLiteral("pt_BR");
+        QTest::newRow("unknown first")
+            << QStringList{QStringLiteral("ja-JP"), QStringLiteral("fr-CA")}
+            << QStringLiteral("fr_CA");
+        QTest::newRow("English first")
+            << QStringList{QStringLiteral("en-US"), QStringLiteral("de-DE")} << QString();
+        QTest::newRow("none") << QStringList{QStringLiteral("ja-JP")} << QString();
+        QTest::newRow("C") << QStringList{QStringLiteral("C")} << QString();
+    }
+    void theFirstLanguageTheProgramHasWins() {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, chosen);
+        QCOMPARE(installTranslations(languages), chosen);
+        const QString close = QCoreApplication::translate("TfBinMult22", "Close");
+        QCOMPARE(close == QLatin1String("Close"), chosen.isEmpty());
+        // Qt's own buttons come along.
+        if (chosen.startsWith(QLatin1String("de")))
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                     QStringLiteral("Abbrechen"));
+    }
+
+    // The desktop entry and the AppStream metadata name the program in every language.
+    void desktopEntryAndMetadataAreTranslated_data() { languages_data(); }
+    void desktopEntryAndMetadataAreTranslated() {
+        QFETCH(QString, language);
+        QFile desktop(
+            QStringLiteral(BINMULT_SOURCE_DIR "/app/org.pelmora.BinaryMultipliers.desktop"));
+        QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+        QHash<QString, QString> entry;
+        for (const QString &line : QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n')))
+            if (const qsizetype equals = line.indexOf(QLatin1Char('=')); equals > 0)
+                entry.insert(line.left(equals), line.mid(equals + 1));
+        for (const char *key : {"Name", "GenericName", "Comment"}) {
+            const QString translated =
+                entry.value(QStringLiteral("%1[%2]").arg(QLatin1String(key), language));
+            QVERIFY2(!translated.isEmpty(), key);
+            QVERIFY(translated != entry.value(QLatin1String(key)));
+        }
+        QFile metainfo(
+            QStringLiteral(BINMULT_SOURCE_DIR "/app/org.pelmora.BinaryMultipliers.metainfo.xml"));
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&metainfo);
+        QSet<QString> found;
+        while (xml.readNextStartElement() || !xml.atEnd())
+            if (xml.isStartElement() &&
+                xml.attributes().value(QLatin1String("xml:lang")) == language)
+                found.insert(xml.name().toString());
+        QCOMPARE(found, (QSet<QString>{QStringLiteral("name"), QStringLiteral("summary")}));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+
+#include "tst_translations.moc"

@@ -1,0 +1,498 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every window's picture, copied, saved as PNG, SVG and PDF and printed, shows the window
+// as it stands: the wires where the layout puts them, the LEDs lit as the state has them,
+// sharp at twice the device pixels; and giving the commands through their dialogs keeps
+// that state.
+
+#include "binmult.h"
+#include "binmult22.h"
+#include "binmult42.h"
+#include "binmult43.h"
+#include "circuittest.h"
+#include "picture.h"
+#include "signalview.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+using namespace circuittest;
+
+Q_DECLARE_METATYPE(CircuitWindow *)
+
+namespace {
+
+// Pixels that are neither nearly white nor nearly black: the blur of an edge.
+int greyRun(const QImage &image, int y, int fromX, int toX) {
+    int grey = 0;
+    for (int x = fromX; x < toX; ++x) {
+        const int level = qGray(image.pixel(x, y));
+        if (level > 40 && level < 215)
+            ++grey;
+    }
+    return grey;
+}
+
+// Where a picture shows the state: the middle of every LED and of every switch bar, in
+// window coordinates, with the half-width of a patch that stays inside the part (a bar
+// is too thin for more than its middle pixel once the picture is scaled).
+struct Probe {
+    QPoint centre;
+    int radius;
+};
+
+QList<Probe> probes(const CircuitWindow *window) {
+    QList<Probe> points;
+    for (const ShapeWidget *led : window->Leds)
+        points.append({led->geometry().center(), 4});
+    for (const TSwitch &part : window->Switches)
+        points.append({part.Bar->geometry().center(), 0});
+    return points;
+}
+
+// How the patch around a point looks: one solid colour, or a hatch of several.
+struct Look {
+    bool solid;
+    QColor colour;
+};
+
+Look lookAt(const QImage &image, const QPointF &at, qreal radius) {
+    int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+    double sum[3] = {0, 0, 0};
+    int count = 0;
+    for (int y = qRound(at.y() - radius); y <= qRound(at.y() + radius); ++y)
+        for (int x = qRound(at.x() - radius); x <= qRound(at.x() + radius); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int channels[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+            for (int c = 0; c < 3; ++c) {
+                low[c] = std::min(low[c], channels[c]);
+                high[c] = std::max(high[c], channels[c]);
+                sum[c] += channels[c];
+            }
+            ++count;
+        }
+    const bool solid = high[0] - low[0] < 40 && high[1] - low[1] < 40 && high[2] - low[2] < 40;
+    return {solid, QColor(int(sum[0] / count), int(sum[1] / count), int(sum[2] / count))};
+}
+
+// The picture (at scale, placed at origin) looks like the window on screen at every probe.
+QString differences(const QImage &picture, const QImage &screen, const CircuitWindow *window,
+                    qreal scale = 1, QPointF origin = {}) {
+    QStringList wrong;
+    for (const auto &[centre, radius] : probes(window)) {
+        const Look drawn = lookAt(picture, origin + QPointF(centre) * scale, radius * scale);
+        const Look shown = lookAt(screen, centre, radius);
+        const bool same =
+            drawn.solid == shown.solid &&
+            (!shown.solid || (std::abs(drawn.colour.red() - shown.colour.red()) < 40 &&
+                              std::abs(drawn.colour.green() - shown.colour.green()) < 40 &&
+                              std::abs(drawn.colour.blue() - shown.colour.blue()) < 40));
+        if (!same)
+            wrong << QStringLiteral("%1,%2: %3 %4 against %5 %6")
+                         .arg(centre.x())
+                         .arg(centre.y())
+                         .arg(drawn.solid ? "solid" : "hatched", drawn.colour.name(),
+                              shown.solid ? "solid" : "hatched", shown.colour.name());
+    }
+    return wrong.join(QLatin1String("; "));
+}
+
+// What the first page of a PDF looks like, at dpi pixels per inch.
+QImage renderPdf(const QString &pdf, int dpi = 96) {
+    const QString stem = pdf + QLatin1String("-page");
+    const int status =
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf, stem});
+    return status == 0 ? QImage(stem + QLatin1String(".png")) : QImage();
+}
+
+// The filled shapes of an SVG drawing in window coordinates: rectangles and ellipses with
+// their fill ("#000000", or "url(...)" for a pattern).
+struct SvgShape {
+    QString kind;
+    QRectF box;
+    QString fill;
+};
+
+QList<SvgShape> readSvg(const QString &fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<SvgShape> shapes;
+    QList<std::pair<QTransform, QString>> groups{{QTransform(), QString()}};
+    QXmlStreamReader svg(&file);
+    const auto number = [&](const char *name) {
+        return svg.attributes().value(QLatin1String(name)).toDouble();
+    };
+    while (!svg.atEnd()) {
+        svg.readNext();
+        if (svg.isEndElement() && svg.name() == QLatin1String("g"))
+            groups.removeLast();
+        if (!svg.isStartElement())
+            continue;
+        const auto &[transform, fill] = groups.last();
+        if (svg.name() == QLatin1String("g")) {
+            QTransform own;
+            const QString matrix = svg.attributes().value(QLatin1String("transform")).toString();
+            if (matrix.startsWith(QLatin1String("matrix("))) {
+                const QStringList m = matrix.mid(7).chopped(1).split(QLatin1Char(','));
+                own = QTransform(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble(),
+                                 m[4].toDouble(), m[5].toDouble());
+            }
+            const QString ownFill = svg.attributes().value(QLatin1String("fill")).toString();
+            groups.append({own * transform, ownFill.isEmpty() ? fill : ownFill});
+        } else if (svg.name() == QLatin1String("rect")) {
+            const QRectF box(number("x"), number("y"), number("width"), number("height"));
+            shapes.append({QStringLiteral("rect"), transform.mapRect(box), fill});
+        } else if (svg.name() == QLatin1String("ellipse") ||
+                   svg.name() == QLatin1String("circle")) {
+            const QPointF centre(number("cx"), number("cy"));
+            const bool circle = svg.name() == QLatin1String("circle");
+            const QPointF radius(number(circle ? "r" : "rx"), number(circle ? "r" : "ry"));
+            shapes.append({QStringLiteral("ellipse"),
+                           transform.mapRect(QRectF(centre - radius, centre + radius)), fill});
+        }
+    }
+    return shapes;
+}
+
+bool near(const QRectF &a, const QRectF &b) {
+    return std::abs(a.left() - b.left()) < 0.6 && std::abs(a.top() - b.top()) < 0.6 &&
+           std::abs(a.right() - b.right()) < 0.6 && std::abs(a.bottom() - b.bottom()) < 0.6;
+}
+
+// The wires: black bars 3 pixels thick.
+QList<const ShapeWidget *> wires(const QWidget *window) {
+    QList<const ShapeWidget *> bars;
+    for (const ShapeWidget *shape : window->findChildren<const ShapeWidget *>())
+        if (shape->shape() == ShapeWidget::Rectangle && shape->brushColor() == Qt::black &&
+            shape->brushStyle() == Qt::SolidPattern &&
+            (shape->width() == 3 || shape->height() == 3))
+            bars << shape;
+    return bars;
+}
+
+// The LEDs lit, by object name.
+QSet<QString> litLeds(const CircuitWindow *window) {
+    QSet<QString> names;
+    for (const ShapeWidget *led : window->Leds)
+        if (led->brushStyle() == Qt::SolidPattern)
+            names.insert(led->objectName());
+    return names;
+}
+
+// Runs a step once the modal dialog of type Dialog is up, from inside its event loop.
+template <typename Dialog> void whenDialogOpens(std::function<void(Dialog *)> step) {
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<Dialog *>(top); dialog && dialog->isVisible()) {
+                timer->deleteLater();
+                timer->stop();
+                step(dialog);
+                return;
+            }
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestPicture : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ApplicationWindows> windows;
+    QTemporaryDir folder;
+
+    // Shows the window with the switches of closed closed, clicked as a person does.
+    static bool prepare(CircuitWindow *window, const QStringList &closed) {
+        if (!showActive(window))
+            return false;
+        for (const TSwitch &part : window->Switches)
+            if (closed.contains(part.Image->objectName().mid(8)))
+                clickAt(window, part.Image);
+        return true;
+    }
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        failOnUnexpectedWarnings();
+        QVERIFY(folder.isValid());
+        setUpApplication();
+        windows = std::make_unique<ApplicationWindows>();
+    }
+    void init() { failOnUnexpectedWarnings(); }
+    void cleanup() {
+        for (QWidget *window :
+             {static_cast<QWidget *>(fBinMult22), static_cast<QWidget *>(fBinMult42),
+              static_cast<QWidget *>(fBinMult43)})
+            window->hide();
+    }
+    void cleanupTestCase() { windows.reset(); }
+
+    void everyWindowHasTheCommands_data() {
+        QTest::addColumn<QWidget *>("window");
+        QTest::addColumn<QWidget *>("menuOwner");
+        QTest::newRow("main") << static_cast<QWidget *>(fBinMult) << fBinMult->centralWidget();
+        QTest::newRow("2x2") << static_cast<QWidget *>(fBinMult22)
+                             << static_cast<QWidget *>(fBinMult22);
+        QTest::newRow("4x2") << static_cast<QWidget *>(fBinMult42)
+                             << static_cast<QWidget *>(fBinMult42);
+        QTest::newRow("4x3") << static_cast<QWidget *>(fBinMult43)
+                             << static_cast<QWidget *>(fBinMult43);
+    }
+    void everyWindowHasTheCommands() {
+        QFETCH(QWidget *, window);
+        QFETCH(QWidget *, menuOwner);
+        const WindowPicture *picture = WindowPicture::of(window);
+        QVERIFY(picture);
+        const struct {
+            QAction *action;
+            const char *text;
+            QKeySequence keys;
+        } commands[] = {
+            {picture->copyAction(), "Copy picture", QKeySequence(QStringLiteral("Ctrl+C"))},
+            {picture->saveAction(), "Save picture…", QKeySequence(QStringLiteral("Ctrl+S"))},
+            {picture->printAction(), "Print…", QKeySequence(QStringLiteral("Ctrl+P"))}};
+        for (const auto &command : commands) {
+            QCOMPARE(command.action->text(), QString::fromUtf8(command.text));
+            QCOMPARE(command.action->shortcut(), command.keys);
+            QVERIFY(window->actions().contains(command.action));
+            QVERIFY(menuOwner->actions().contains(command.action));
+        }
+        QCOMPARE(menuOwner->contextMenuPolicy(), Qt::ActionsContextMenu);
+    }
+
+    void mainWindowKeepsItsMenus() {
+        const QList<QAction *> bar = fBinMult->menuBar()->actions();
+        QCOMPARE(bar.size(), 2);
+        QCOMPARE(fBinMult->mFile->actions(), QList<QAction *>{fBinMult->mFileExit});
+        QCOMPARE(fBinMult->mHelp->actions(), QList<QAction *>{fBinMult->mHelpAbout});
+        // The memos keep their own text commands and add the picture's after them.
+        QCOMPARE(fBinMult->Memo1->contextMenuPolicy(), Qt::CustomContextMenu);
+    }
+
+    void windowsTable() {
+        QTest::addColumn<CircuitWindow *>("window");
+        QTest::addColumn<QStringList>("closed");
+        QTest::newRow("2x2") << static_cast<CircuitWindow *>(fBinMult22)
+                             << QStringList{QStringLiteral("A1"), QStringLiteral("B0"),
+                                            QStringLiteral("B1")};
+        QTest::newRow("4x2") << static_cast<CircuitWindow *>(fBinMult42)
+                             << QStringList{QStringLiteral("A0"), QStringLiteral("B1"),
+                                            QStringLiteral("B3")};
+        QTest::newRow("4x3") << static_cast<CircuitWindow *>(fBinMult43)
+                             << QStringList{QStringLiteral("A2"), QStringLiteral("B0"),
+                                            QStringLiteral("B2"), QStringLiteral("B3")};
+    }
+
+    void copyPutsTheDoubleSizePictureOnTheClipboard_data() { windowsTable(); }
+    void copyPutsTheDoubleSizePictureOnTheClipboard() {
+        QFETCH(CircuitWindow *, window);
+        QFETCH(QStringList, closed);
+        QVERIFY(prepare(window, closed));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(copied.size(), window->size() * 2 * window->devicePixelRatioF());
+        QCOMPARE(differences(copied, window->grab().toImage(), window, 2), QString());
+    }
+
+    void pngIsTwiceTheSizeAndSharp_data() { windowsTable(); }
+    void pngIsTwiceTheSizeAndSharp() {
+        QFETCH(CircuitWindow *, window);
+        QFETCH(QStringList, closed);
+        QVERIFY(prepare(window, closed));
+        const QString file = path(window->objectName() + QLatin1String(".png"));
+        QVERIFY(WindowPicture::of(window)->save(file));
+        const QImage png(file);
+        QCOMPARE(png.size(), window->size() * 2);
+        QCOMPARE(differences(png, window->grab().toImage(), window, 2), QString());
+        // The supply rail, 3 pixels wide: exactly 6 black pixels with hard edges.
+        const QWidget *rail = window->findChild<QWidget *>(QStringLiteral("Shape55"));
+        QVERIFY(rail);
+        const int y = 2 * (rail->y() + rail->height() / 4);
+        const int from = 2 * (rail->x() - 2), to = 2 * (rail->x() + rail->width() + 2);
+        int black = 0;
+        for (int x = from; x < to; ++x)
+            black += qGray(png.pixel(x, y)) < 40;
+        QCOMPARE(black, 6);
+        QCOMPARE(greyRun(png, y, from, to), 0);
+    }
+
+    void svgHasTheWiresAndLitLedsOfTheWindow_data() { windowsTable(); }
+    void svgHasTheWiresAndLitLedsOfTheWindow() {
+        QFETCH(CircuitWindow *, window);
+        QFETCH(QStringList, closed);
+        QVERIFY(prepare(window, closed));
+        const QString file = path(window->objectName() + QLatin1String(".svg"));
+        QVERIFY(WindowPicture::of(window)->save(file));
+        const QList<SvgShape> shapes = readSvg(file);
+        QVERIFY(!shapes.isEmpty());
+        const QList<const ShapeWidget *> bars = wires(window);
+        QVERIFY(bars.size() > 20);
+        for (const ShapeWidget *bar : bars) {
+            const QRectF expected = QRectF(bar->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+            QVERIFY2(std::ranges::any_of(shapes,
+                                         [&](const SvgShape &shape) {
+                                             return shape.kind == QLatin1String("rect") &&
+                                                    shape.fill == QLatin1String("#000000") &&
+                                                    near(shape.box, expected);
+                                         }),
+                     qPrintable(bar->objectName()));
+        }
+        for (qsizetype i = 0; i < window->Leds.size(); ++i) {
+            const ShapeWidget *led = window->Leds[i];
+            const QRectF expected = QRectF(led->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+            const auto drawn = std::ranges::find_if(shapes, [&](const SvgShape &shape) {
+                return shape.kind == QLatin1String("ellipse") && near(shape.box, expected);
+            });
+            QVERIFY2(drawn != shapes.end(), qPrintable(led->objectName()));
+            // A lit LED is filled solid, a dark one with the cross-hatch pattern.
+            QCOMPARE(!drawn->fill.startsWith(QLatin1String("url(")), bool(window->LedStates[i]));
+        }
+    }
+
+    void pdfLooksLikeTheWindow_data() { windowsTable(); }
+    void pdfLooksLikeTheWindow() {
+        QFETCH(CircuitWindow *, window);
+        QFETCH(QStringList, closed);
+        QVERIFY(prepare(window, closed));
+        const QString file = path(window->objectName() + QLatin1String(".pdf"));
+        QVERIFY(WindowPicture::of(window)->save(file));
+        const QImage page = renderPdf(file);
+        QVERIFY(!page.isNull());
+        QVERIFY(std::abs(page.width() - window->width()) <= 1);
+        QVERIFY(std::abs(page.height() - window->height()) <= 1);
+        QCOMPARE(differences(page, window->grab().toImage(), window), QString());
+    }
+
+    void printFitsTheLandscapePage_data() { windowsTable(); }
+    void printFitsTheLandscapePage() {
+        QFETCH(CircuitWindow *, window);
+        QFETCH(QStringList, closed);
+        QVERIFY(prepare(window, closed));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        const QString file = path(window->objectName() + QLatin1String("-printed.pdf"));
+        printer.setOutputFileName(file);
+        WindowPicture::of(window)->print(&printer);
+        // Fine enough that the hatch of a dark LED stays a hatch on the smaller picture.
+        constexpr int dpi = 192;
+        const QImage page = renderPdf(file, dpi);
+        QVERIFY(!page.isNull());
+        QVERIFY(page.width() > page.height());
+        // Where the picture lies on the page: fitted into the printable area, centred.
+        const QRectF paper = printer.pageLayout().fullRectPixels(dpi);
+        const QRectF area = printer.pageLayout().paintRectPixels(dpi);
+        QVERIFY(std::abs(page.width() - paper.width()) <= 1);
+        QVERIFY(std::abs(page.height() - paper.height()) <= 1);
+        const qreal scale =
+            std::min(area.width() / window->width(), area.height() / window->height());
+        const QPointF origin =
+            area.center() - QPointF(window->width(), window->height()) * scale / 2;
+        QCOMPARE(differences(page, window->grab().toImage(), window, scale, origin), QString());
+    }
+
+    void dialogsLeaveTheStateAsItWas_data() { windowsTable(); }
+    void dialogsLeaveTheStateAsItWas() {
+        QFETCH(CircuitWindow *, window);
+        QFETCH(QStringList, closed);
+        QVERIFY(prepare(window, closed));
+        const TStatus switches = window->SwitchStates;
+        const QSet<QString> lit = litLeds(window);
+        QVERIFY(!lit.isEmpty());
+
+        const QString file = path(window->objectName() + QLatin1String("-dialog"));
+        whenDialogOpens<QFileDialog>([&](QFileDialog *dialog) {
+            dialog->selectNameFilter(QStringLiteral("SVG drawing (*.svg)"));
+            // As a person does: type the name into the dialog's own field and press Enter.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setText(file);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        WindowPicture::of(window)->saveAction()->trigger();
+        // The name without a suffix took the one of the chosen type.
+        QVERIFY(QFile::exists(file + QLatin1String(".svg")));
+        QCOMPARE(window->SwitchStates, switches);
+        QCOMPARE(litLeds(window), lit);
+
+        whenDialogOpens<QPrintPreviewDialog>([](QPrintPreviewDialog *dialog) { dialog->reject(); });
+        WindowPicture::of(window)->printAction()->trigger();
+        QCOMPARE(window->SwitchStates, switches);
+        QCOMPARE(litLeds(window), lit);
+    }
+
+    // With the signal levels shown, the picture shows them too: every wire as on screen.
+    void pictureShowsTheSignalLevels_data() { windowsTable(); }
+    void pictureShowsTheSignalLevels() {
+        QFETCH(CircuitWindow *, window);
+        QFETCH(QStringList, closed);
+        QVERIFY(prepare(window, closed));
+        window->signalView()->setLevelsShown(true);
+        const QImage screen = window->grab().toImage();
+        const QString file = path(window->objectName() + QLatin1String("-levels.png"));
+        QVERIFY(WindowPicture::of(window)->save(file));
+        const QImage png(file);
+        int coloured = 0;
+        QStringList wrong;
+        for (const ShapeWidget *shape : window->findChildren<const ShapeWidget *>()) {
+            if (shape->shape() != ShapeWidget::Rectangle ||
+                (shape->width() != 3 && shape->height() != 3) || !shape->isVisible())
+                continue;
+            const QPoint centre = shape->mapTo(window, shape->rect().center());
+            const QColor shown(screen.pixel(centre));
+            coloured += shown != Qt::black;
+            if (QColor(png.pixel(centre * 2)) != shown)
+                wrong << shape->objectName();
+        }
+        window->signalView()->setLevelsShown(false);
+        QCOMPARE(wrong.join(QLatin1Char(' ')), QString());
+        QVERIFY(coloured > 0);
+    }
+
+    void unknownTypeIsRefused() {
+        QVERIFY(!WindowPicture::of(fBinMult22)->save(path(QStringLiteral("picture.bmpx"))));
+        QVERIFY(!WindowPicture::of(fBinMult22)->save(path(QStringLiteral("missing/picture.png"))));
+    }
+
+    void mainWindowPictureIsItsContent() {
+        fBinMult->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fBinMult));
+        const QImage picture = WindowPicture::of(fBinMult)->image();
+        QCOMPARE(picture.size(), fBinMult->centralWidget()->size() * 2);
+        // The first memo's cream background, where the layout puts it.
+        const QPoint inMemo = fBinMult->Memo1->geometry().bottomRight() - QPoint(20, 5);
+        QCOMPARE(QColor(picture.pixel(inMemo * 2)), QColor(255, 251, 240));
+        // Its key works from the buttons, where the focus is.
+        QVERIFY(activate(fBinMult));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(fBinMult->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->image().size(), picture.size());
+        fBinMult->hide();
+    }
+};
+
+QTEST_MAIN(TestPicture)
+
+#include "tst_picture.moc"

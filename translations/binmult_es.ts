@@ -1,0 +1,526 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CircuitWindow</name>
+    <message>
+        <source>Switch %1: click it, or type %2 then %3</source>
+        <translation>Interruptor %1: haga clic en él, o escriba %2 y luego %3</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>cerrado</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>abierto</translation>
+    </message>
+    <message>
+        <source>%1 = %2, weight %3</source>
+        <translation>%1 = %2, peso %3</translation>
+    </message>
+    <message>
+        <source>Half adder: %1 + %2 = sum %3, carry %4</source>
+        <translation>Semisumador: %1 + %2 = suma %3, acarreo %4</translation>
+    </message>
+    <message>
+        <source>4-bit adder
+X = %1
+Y = %2
+sum = %3, carry %4</source>
+        <translation>Sumador de 4 bits
+X = %1
+Y = %2
+suma = %3, acarreo %4</translation>
+    </message>
+    <message>
+        <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
+        <translation>Escriba el nombre de un interruptor para cambiarlo, por ejemplo A y luego 1. N lee los números, F1 muestra todas las teclas.</translation>
+    </message>
+    <message>
+        <source>Read the numbers</source>
+        <translation>Leer los números</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Ayuda del teclado</translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Número 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2. Product %3, binary %4</source>
+        <translation>%1 %2. Producto %3, en binario %4</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2: %3</source>
+        <translation>A%1 y B%2: %3</translation>
+    </message>
+    <message>
+        <source>Bit %1</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+</context>
+<context>
+    <name>SignalView</name>
+    <message>
+        <source>Show signal levels</source>
+        <translation>Mostrar los niveles de señal</translation>
+    </message>
+    <message>
+        <source>Replay the last change</source>
+        <translation>Repetir el último cambio</translation>
+    </message>
+    <message>
+        <source>Stop the replay</source>
+        <translation>Detener la repetición</translation>
+    </message>
+    <message>
+        <source>%1 settles after at most %2 gate delays</source>
+        <translation>%1 se estabiliza tras a lo sumo %2 retardos de puerta</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays in the last change</source>
+        <translation>estable tras %1 retardos de puerta en el último cambio</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>retardo de puerta %1 de %2</translation>
+    </message>
+    <message>
+        <source>the adder</source>
+        <translation>el sumador</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>el primer sumador</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>el segundo sumador</translation>
+    </message>
+    <message>
+        <source>+Vs, the supply = %1</source>
+        <translation>+Vs, la alimentación = %1</translation>
+    </message>
+    <message>
+        <source>0V, a constant 0 = %1</source>
+        <translation>0V, un 0 constante = %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>el primer semisumador</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>el segundo semisumador</translation>
+    </message>
+    <message>
+        <source>%1%2 from its switch</source>
+        <translation>%1%2 desde su interruptor</translation>
+    </message>
+    <message>
+        <source>sum bit %1 of %2</source>
+        <translation>bit de suma %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry into %1</source>
+        <translation>acarreo hacia %1</translation>
+    </message>
+    <message>
+        <source>carry out of %1</source>
+        <translation>acarreo de salida de %1</translation>
+    </message>
+    <message>
+        <source>sum of %1</source>
+        <translation>suma de %1</translation>
+    </message>
+    <message>
+        <source>carry of %1</source>
+        <translation>acarreo de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult</name>
+    <message>
+        <source>Binary multipliers</source>
+        <translation>Multiplicadores binarios</translation>
+    </message>
+    <message>
+        <source>Logic gates application: Binary multipliers.</source>
+        <translation>Aplicación de las puertas lógicas: multiplicadores binarios.</translation>
+    </message>
+    <message>
+        <source>Construction of combinational binary multipliers.
+=================================================
+- A bit of the multiplier is ANDed with each bit of the multiplicand in as many levels as there are bits in the multiplier.
+- The binary output in each level of AND gates is added with the product.
+For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J−1 K-bit adders to produce a product of J+K bits.</source>
+        <translation>Construcción de multiplicadores binarios combinacionales.
+=========================================================
+- Cada bit del multiplicador pasa por una puerta AND con cada bit del multiplicando, en tantos niveles como bits tiene el multiplicador.
+- La salida binaria de cada nivel de puertas AND se suma al producto.
+Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas AND y J−1 sumadores de K bits para un producto de J+K bits.</translation>
+    </message>
+    <message>
+        <source>2x2-bits multiplier</source>
+        <translation>Multiplicador 2x2 bits</translation>
+    </message>
+    <message>
+        <source>4-bit by 2-bit binary multiplier.
+=================================
+- The 4 bits of the multiplicand are ANDed with each of the 2 bits of the multiplier at 2 levels; need of 4 x 2 = 8 AND gates.
+- The output in each level of AND gates is added with the product; need of 2 - 1 = 1 4-bit-adder (1 FA).</source>
+        <translation>Multiplicador binario de 4 bits por 2 bits.
+===========================================
+- Los 4 bits del multiplicando pasan por una puerta AND con cada uno de los 2 bits del multiplicador en 2 niveles; se necesitan 4 x 2 = 8 puertas AND.
+- La salida de cada nivel de puertas AND se suma al producto; se necesita 2 - 1 = 1 sumador de 4 bits (1 SC).</translation>
+    </message>
+    <message>
+        <source>4x2-bits multiplier</source>
+        <translation>Multiplicador 4x2 bits</translation>
+    </message>
+    <message>
+        <source>4-bit by 3-bit binary multiplier.
+=================================
+- The 4 bits of the multiplicand are ANDed with each of the 3 bits of the multiplier at 3 levels; need of 4 x 3 = 12 AND gates.
+- The output in each level of AND gates is added with the product; need of 3 - 1 = 2 4-bit-adder (2 FA).</source>
+        <translation>Multiplicador binario de 4 bits por 3 bits.
+===========================================
+- Los 4 bits del multiplicando pasan por una puerta AND con cada uno de los 3 bits del multiplicador en 3 niveles; se necesitan 4 x 3 = 12 puertas AND.
+- La salida de cada nivel de puertas AND se suma al producto; se necesitan 3 - 1 = 2 sumadores de 4 bits (2 SC).</translation>
+    </message>
+    <message>
+        <source>4x3-bits multiplier</source>
+        <translation>Multiplicador 4x3 bits</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>2-bit by 2-bit binary multiplier.
+=================================
+- The 2 bits of the multiplicand are ANDed with each of the 2 bits of the multiplier at 2 levels; need of 2 x 2 = 4 AND gates.
+- The output in each level of AND gates is added with the product; need of 2 - 1 = 1 2-bit-adder (2 half-adders).</source>
+        <translation>Multiplicador binario de 2 bits por 2 bits.
+===========================================
+- Los 2 bits del multiplicando pasan por una puerta AND con cada uno de los 2 bits del multiplicador en 2 niveles; se necesitan 2 x 2 = 4 puertas AND.
+- La salida de cada nivel de puertas AND se suma al producto; se necesita 2 - 1 = 1 sumador de 2 bits (2 semisumadores).</translation>
+    </message>
+    <message>
+        <source>Electronics simulation.</source>
+        <translation>Simulación electrónica.</translation>
+    </message>
+    <message>
+        <source>Using logic gates to make binary multiplier circuits.</source>
+        <translation>Construir circuitos multiplicadores binarios con puertas lógicas.</translation>
+    </message>
+    <message>
+        <source>Version 1.0 — written for the electronics classroom.</source>
+        <translation>Versión 1.0 — escrita para la clase de electrónica.</translation>
+    </message>
+    <message>
+        <source>About &quot;Pelmora&quot;</source>
+        <translation>Acerca de «Pelmora»</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Ayuda del teclado</translation>
+    </message>
+    <message>
+        <source>Space opens the circuit window of the focused button.</source>
+        <translation>Espacio abre la ventana del circuito del botón seleccionado.</translation>
+    </message>
+    <message>
+        <source>With a screen reader on, Tab goes on from the buttons into the explanations; Up and Down read them line by line.</source>
+        <translation>Con un lector de pantalla, Tab pasa de los botones a las explicaciones; Arriba y Abajo las leen línea por línea.</translation>
+    </message>
+    <message>
+        <source>F10 opens the menus.</source>
+        <translation>F10 abre los menús.</translation>
+    </message>
+    <message>
+        <source>Binary multipliers closed</source>
+        <translation>Cerrando Multiplicadores binarios</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult22</name>
+    <message>
+        <source>Binary multipliers</source>
+        <translation>Multiplicadores binarios</translation>
+    </message>
+    <message>
+        <source>2-bit by 2-bit binary multiplier.</source>
+        <translation>Multiplicador binario de 2 bits por 2 bits.</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <translation>Pulse un interruptor para alimentar su entrada.</translation>
+    </message>
+    <message>
+        <source>2 by 2 bit multiplication:</source>
+        <translation>Multiplicación de 2 por 2 bits:</translation>
+    </message>
+    <message>
+        <source> Hex </source>
+        <translation> Hex </translation>
+    </message>
+    <message>
+        <source> Dec </source>
+        <translation> Dec </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Número 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult42</name>
+    <message>
+        <source>Binary multipliers</source>
+        <translation>Multiplicadores binarios</translation>
+    </message>
+    <message>
+        <source>4-bit by 2-bit binary multiplier.</source>
+        <translation>Multiplicador binario de 4 bits por 2 bits.</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>SC 4 bits</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <translation>Pulse un interruptor para alimentar su entrada.</translation>
+    </message>
+    <message>
+        <source>4 by 2 bit multiplication:</source>
+        <translation>Multiplicación de 4 por 2 bits:</translation>
+    </message>
+    <message>
+        <source> Hex </source>
+        <translation> Hex </translation>
+    </message>
+    <message>
+        <source> Dec </source>
+        <translation> Dec </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Número 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult43</name>
+    <message>
+        <source>Binary multiplication</source>
+        <translation>Multiplicación binaria</translation>
+    </message>
+    <message>
+        <source>4-bit by 3-bit binary multiplier.</source>
+        <translation>Multiplicador binario de 4 bits por 3 bits.</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>SC 4 bits</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <translation>Pulse un interruptor para alimentar su entrada.</translation>
+    </message>
+    <message>
+        <source>Multiplication.</source>
+        <translation>Multiplicación.</translation>
+    </message>
+    <message>
+        <source>Multiplier:</source>
+        <translation>Multiplicador:</translation>
+    </message>
+    <message>
+        <source>Multiplicand:</source>
+        <translation>Multiplicando:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Multiplicador</translation>
+    </message>
+    <message>
+        <source>Multiplicand</source>
+        <translation>Multiplicando</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>binary</source>
+        <translation>binario</translation>
+    </message>
+    <message>
+        <source>hexadecimal</source>
+        <translation>hexadecimal</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>No se pudo guardar la imagen como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowScale</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+</context>
+<context>
+    <name>access</name>
+    <message>
+        <source>LED %1, lit</source>
+        <translation>LED %1, encendido</translation>
+    </message>
+    <message>
+        <source>LED %1, dark</source>
+        <translation>LED %1, apagado</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>Interruptor %1</translation>
+    </message>
+</context>
+<context>
+    <name>screenreader</name>
+    <message>
+        <source>Type a switch&apos;s name to toggle it, the letter and then the digit: %1.</source>
+        <translation>Escriba el nombre de un interruptor para cambiarlo, la letra y luego el dígito: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Tab moves to the next control, Space presses the focused button.</source>
+        <translation>Tab pasa al siguiente control, Espacio pulsa el botón seleccionado.</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Ayuda del teclado</translation>
+    </message>
+</context>
+</TS>

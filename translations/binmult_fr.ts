@@ -1,0 +1,526 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CircuitWindow</name>
+    <message>
+        <source>Switch %1: click it, or type %2 then %3</source>
+        <translation>Interrupteur %1 : cliquez dessus, ou tapez %2 puis %3</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>fermé</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>ouvert</translation>
+    </message>
+    <message>
+        <source>%1 = %2, weight %3</source>
+        <translation>%1 = %2, poids %3</translation>
+    </message>
+    <message>
+        <source>Half adder: %1 + %2 = sum %3, carry %4</source>
+        <translation>Demi-additionneur : %1 + %2 = somme %3, retenue %4</translation>
+    </message>
+    <message>
+        <source>4-bit adder
+X = %1
+Y = %2
+sum = %3, carry %4</source>
+        <translation>Additionneur 4 bits
+X = %1
+Y = %2
+somme = %3, retenue %4</translation>
+    </message>
+    <message>
+        <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
+        <translation>Tapez le nom d’un interrupteur pour le basculer, par exemple A puis 1. N lit les nombres, F1 liste toutes les touches.</translation>
+    </message>
+    <message>
+        <source>Read the numbers</source>
+        <translation>Lire les nombres</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Aide clavier</translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Nombre 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Nombre 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 %2. Product %3, binary %4</source>
+        <translation>%1 %2. Produit %3, en binaire %4</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2: %3</source>
+        <translation>A%1 et B%2 : %3</translation>
+    </message>
+    <message>
+        <source>Bit %1</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadécimal</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Décimal</translation>
+    </message>
+</context>
+<context>
+    <name>SignalView</name>
+    <message>
+        <source>Show signal levels</source>
+        <translation>Afficher les niveaux des signaux</translation>
+    </message>
+    <message>
+        <source>Replay the last change</source>
+        <translation>Rejouer le dernier changement</translation>
+    </message>
+    <message>
+        <source>Stop the replay</source>
+        <translation>Arrêter la relecture</translation>
+    </message>
+    <message>
+        <source>%1 settles after at most %2 gate delays</source>
+        <translation>%1 se stabilise après au plus %2 temps de propagation de porte</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays in the last change</source>
+        <translation>stabilisé après %1 temps de porte lors du dernier changement</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>temps de porte %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the adder</source>
+        <translation>l’additionneur</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>le premier additionneur</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>le second additionneur</translation>
+    </message>
+    <message>
+        <source>+Vs, the supply = %1</source>
+        <translation>+Vs, l’alimentation = %1</translation>
+    </message>
+    <message>
+        <source>0V, a constant 0 = %1</source>
+        <translation>0V, un 0 constant = %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>le premier demi-additionneur</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>le second demi-additionneur</translation>
+    </message>
+    <message>
+        <source>%1%2 from its switch</source>
+        <translation>%1%2 venant de son interrupteur</translation>
+    </message>
+    <message>
+        <source>sum bit %1 of %2</source>
+        <translation>bit de somme %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry into %1</source>
+        <translation>retenue vers %1</translation>
+    </message>
+    <message>
+        <source>carry out of %1</source>
+        <translation>retenue sortant de %1</translation>
+    </message>
+    <message>
+        <source>sum of %1</source>
+        <translation>somme de %1</translation>
+    </message>
+    <message>
+        <source>carry of %1</source>
+        <translation>retenue de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult</name>
+    <message>
+        <source>Binary multipliers</source>
+        <translation>Multiplieurs binaires</translation>
+    </message>
+    <message>
+        <source>Logic gates application: Binary multipliers.</source>
+        <translation>Application des portes logiques : multiplieurs binaires.</translation>
+    </message>
+    <message>
+        <source>Construction of combinational binary multipliers.
+=================================================
+- A bit of the multiplier is ANDed with each bit of the multiplicand in as many levels as there are bits in the multiplier.
+- The binary output in each level of AND gates is added with the product.
+For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J−1 K-bit adders to produce a product of J+K bits.</source>
+        <translation>Construction des multiplieurs binaires combinatoires.
+=====================================================
+- Un bit du multiplicateur passe par une porte ET avec chaque bit du multiplicande, sur autant de niveaux que le multiplicateur a de bits.
+- La sortie binaire de chaque niveau de portes ET est ajoutée au produit.
+Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET et J−1 additionneurs de K bits pour un produit de J+K bits.</translation>
+    </message>
+    <message>
+        <source>2x2-bits multiplier</source>
+        <translation>Multiplieur 2x2 bits</translation>
+    </message>
+    <message>
+        <source>4-bit by 2-bit binary multiplier.
+=================================
+- The 4 bits of the multiplicand are ANDed with each of the 2 bits of the multiplier at 2 levels; need of 4 x 2 = 8 AND gates.
+- The output in each level of AND gates is added with the product; need of 2 - 1 = 1 4-bit-adder (1 FA).</source>
+        <translation>Multiplieur binaire 4 bits par 2 bits.
+======================================
+- Les 4 bits du multiplicande passent par une porte ET avec chacun des 2 bits du multiplicateur sur 2 niveaux ; il faut 4 x 2 = 8 portes ET.
+- La sortie de chaque niveau de portes ET est ajoutée au produit ; il faut 2 - 1 = 1 additionneur de 4 bits (1 AC).</translation>
+    </message>
+    <message>
+        <source>4x2-bits multiplier</source>
+        <translation>Multiplieur 4x2 bits</translation>
+    </message>
+    <message>
+        <source>4-bit by 3-bit binary multiplier.
+=================================
+- The 4 bits of the multiplicand are ANDed with each of the 3 bits of the multiplier at 3 levels; need of 4 x 3 = 12 AND gates.
+- The output in each level of AND gates is added with the product; need of 3 - 1 = 2 4-bit-adder (2 FA).</source>
+        <translation>Multiplieur binaire 4 bits par 3 bits.
+======================================
+- Les 4 bits du multiplicande passent par une porte ET avec chacun des 3 bits du multiplicateur sur 3 niveaux ; il faut 4 x 3 = 12 portes ET.
+- La sortie de chaque niveau de portes ET est ajoutée au produit ; il faut 3 - 1 = 2 additionneurs de 4 bits (2 AC).</translation>
+    </message>
+    <message>
+        <source>4x3-bits multiplier</source>
+        <translation>Multiplieur 4x3 bits</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>2-bit by 2-bit binary multiplier.
+=================================
+- The 2 bits of the multiplicand are ANDed with each of the 2 bits of the multiplier at 2 levels; need of 2 x 2 = 4 AND gates.
+- The output in each level of AND gates is added with the product; need of 2 - 1 = 1 2-bit-adder (2 half-adders).</source>
+        <translation>Multiplieur binaire 2 bits par 2 bits.
+======================================
+- Les 2 bits du multiplicande passent par une porte ET avec chacun des 2 bits du multiplicateur sur 2 niveaux ; il faut 2 x 2 = 4 portes ET.
+- La sortie de chaque niveau de portes ET est ajoutée au produit ; il faut 2 - 1 = 1 additionneur de 2 bits (2 demi-additionneurs).</translation>
+    </message>
+    <message>
+        <source>Electronics simulation.</source>
+        <translation>Simulation électronique.</translation>
+    </message>
+    <message>
+        <source>Using logic gates to make binary multiplier circuits.</source>
+        <translation>Construire des circuits multiplieurs binaires avec des portes logiques.</translation>
+    </message>
+    <message>
+        <source>Version 1.0 — written for the electronics classroom.</source>
+        <translation>Version 1.0 — écrite pour le cours d’électronique.</translation>
+    </message>
+    <message>
+        <source>About &quot;Pelmora&quot;</source>
+        <translation>À propos de « Pelmora »</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Aide clavier</translation>
+    </message>
+    <message>
+        <source>Space opens the circuit window of the focused button.</source>
+        <translation>Espace ouvre la fenêtre du circuit du bouton sélectionné.</translation>
+    </message>
+    <message>
+        <source>With a screen reader on, Tab goes on from the buttons into the explanations; Up and Down read them line by line.</source>
+        <translation>Avec un lecteur d’écran, Tab passe des boutons aux explications ; Haut et Bas les lisent ligne par ligne.</translation>
+    </message>
+    <message>
+        <source>F10 opens the menus.</source>
+        <translation>F10 ouvre les menus.</translation>
+    </message>
+    <message>
+        <source>Binary multipliers closed</source>
+        <translation>Fermeture de Multiplieurs binaires</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult22</name>
+    <message>
+        <source>Binary multipliers</source>
+        <translation>Multiplieurs binaires</translation>
+    </message>
+    <message>
+        <source>2-bit by 2-bit binary multiplier.</source>
+        <translation>Multiplieur binaire 2 bits par 2 bits.</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <translation>Cliquez un interrupteur pour alimenter son entrée.</translation>
+    </message>
+    <message>
+        <source>2 by 2 bit multiplication:</source>
+        <translation>Multiplication 2 bits par 2 bits :</translation>
+    </message>
+    <message>
+        <source> Hex </source>
+        <translation> Hex </translation>
+    </message>
+    <message>
+        <source> Dec </source>
+        <translation> Déc </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Nombre 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Nombre 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult42</name>
+    <message>
+        <source>Binary multipliers</source>
+        <translation>Multiplieurs binaires</translation>
+    </message>
+    <message>
+        <source>4-bit by 2-bit binary multiplier.</source>
+        <translation>Multiplieur binaire 4 bits par 2 bits.</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>AC 4 bits</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <translation>Cliquez un interrupteur pour alimenter son entrée.</translation>
+    </message>
+    <message>
+        <source>4 by 2 bit multiplication:</source>
+        <translation>Multiplication 4 bits par 2 bits :</translation>
+    </message>
+    <message>
+        <source> Hex </source>
+        <translation> Hex </translation>
+    </message>
+    <message>
+        <source> Dec </source>
+        <translation> Déc </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Nombre 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Nombre 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult43</name>
+    <message>
+        <source>Binary multiplication</source>
+        <translation>Multiplication binaire</translation>
+    </message>
+    <message>
+        <source>4-bit by 3-bit binary multiplier.</source>
+        <translation>Multiplieur binaire 4 bits par 3 bits.</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>AC 4 bits</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <translation>Cliquez un interrupteur pour alimenter son entrée.</translation>
+    </message>
+    <message>
+        <source>Multiplication.</source>
+        <translation>Multiplication.</translation>
+    </message>
+    <message>
+        <source>Multiplier:</source>
+        <translation>Multiplicateur :</translation>
+    </message>
+    <message>
+        <source>Multiplicand:</source>
+        <translation>Multiplicande :</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Résultat :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Multiplicateur</translation>
+    </message>
+    <message>
+        <source>Multiplicand</source>
+        <translation>Multiplicande</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>binary</source>
+        <translation>binaire</translation>
+    </message>
+    <message>
+        <source>hexadecimal</source>
+        <translation>hexadécimal</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>Impossible d’enregistrer l’image sous %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowScale</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>access</name>
+    <message>
+        <source>LED %1, lit</source>
+        <translation>LED %1, allumée</translation>
+    </message>
+    <message>
+        <source>LED %1, dark</source>
+        <translation>LED %1, éteinte</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>Interrupteur %1</translation>
+    </message>
+</context>
+<context>
+    <name>screenreader</name>
+    <message>
+        <source>Type a switch&apos;s name to toggle it, the letter and then the digit: %1.</source>
+        <translation>Tapez le nom d’un interrupteur pour le basculer, la lettre puis le chiffre : %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>Tab moves to the next control, Space presses the focused button.</source>
+        <translation>Tab passe à l’élément suivant, Espace appuie sur le bouton sélectionné.</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Aide clavier</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,526 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CircuitWindow</name>
+    <message>
+        <source>Switch %1: click it, or type %2 then %3</source>
+        <translation>Chave %1: clique nela, ou digite %2 e depois %3</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>fechada</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>aberta</translation>
+    </message>
+    <message>
+        <source>%1 = %2, weight %3</source>
+        <translation>%1 = %2, peso %3</translation>
+    </message>
+    <message>
+        <source>Half adder: %1 + %2 = sum %3, carry %4</source>
+        <translation>Meio-somador: %1 + %2 = soma %3, vai-um %4</translation>
+    </message>
+    <message>
+        <source>4-bit adder
+X = %1
+Y = %2
+sum = %3, carry %4</source>
+        <translation>Somador de 4 bits
+X = %1
+Y = %2
+soma = %3, vai-um %4</translation>
+    </message>
+    <message>
+        <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
+        <translation>Digite o nome de uma chave para alterná-la, por exemplo A e depois 1. N lê os números, F1 lista todas as teclas.</translation>
+    </message>
+    <message>
+        <source>Read the numbers</source>
+        <translation>Ler os números</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Ajuda do teclado</translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Número 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2. Product %3, binary %4</source>
+        <translation>%1 %2. Produto %3, em binário %4</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2: %3</source>
+        <translation>A%1 e B%2: %3</translation>
+    </message>
+    <message>
+        <source>Bit %1</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+</context>
+<context>
+    <name>SignalView</name>
+    <message>
+        <source>Show signal levels</source>
+        <translation>Mostrar os níveis de sinal</translation>
+    </message>
+    <message>
+        <source>Replay the last change</source>
+        <translation>Repetir a última mudança</translation>
+    </message>
+    <message>
+        <source>Stop the replay</source>
+        <translation>Parar a repetição</translation>
+    </message>
+    <message>
+        <source>%1 settles after at most %2 gate delays</source>
+        <translation>%1 se estabiliza após no máximo %2 atrasos de porta</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays in the last change</source>
+        <translation>estável após %1 atrasos de porta na última mudança</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>atraso de porta %1 de %2</translation>
+    </message>
+    <message>
+        <source>the adder</source>
+        <translation>o somador</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>o primeiro somador</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>o segundo somador</translation>
+    </message>
+    <message>
+        <source>+Vs, the supply = %1</source>
+        <translation>+Vs, a alimentação = %1</translation>
+    </message>
+    <message>
+        <source>0V, a constant 0 = %1</source>
+        <translation>0V, um 0 constante = %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>o primeiro meio-somador</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>o segundo meio-somador</translation>
+    </message>
+    <message>
+        <source>%1%2 from its switch</source>
+        <translation>%1%2 vindo de sua chave</translation>
+    </message>
+    <message>
+        <source>sum bit %1 of %2</source>
+        <translation>bit de soma %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry into %1</source>
+        <translation>vai-um para %1</translation>
+    </message>
+    <message>
+        <source>carry out of %1</source>
+        <translation>vai-um de saída de %1</translation>
+    </message>
+    <message>
+        <source>sum of %1</source>
+        <translation>soma de %1</translation>
+    </message>
+    <message>
+        <source>carry of %1</source>
+        <translation>vai-um de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult</name>
+    <message>
+        <source>Binary multipliers</source>
+        <translation>Multiplicadores binários</translation>
+    </message>
+    <message>
+        <source>Logic gates application: Binary multipliers.</source>
+        <translation>Aplicação das portas lógicas: multiplicadores binários.</translation>
+    </message>
+    <message>
+        <source>Construction of combinational binary multipliers.
+=================================================
+- A bit of the multiplier is ANDed with each bit of the multiplicand in as many levels as there are bits in the multiplier.
+- The binary output in each level of AND gates is added with the product.
+For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J−1 K-bit adders to produce a product of J+K bits.</source>
+        <translation>Construção de multiplicadores binários combinacionais.
+======================================================
+- Cada bit do multiplicador passa por uma porta AND com cada bit do multiplicando, em tantos níveis quantos são os bits do multiplicador.
+- A saída binária de cada nível de portas AND é somada ao produto.
+Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K portas AND e J−1 somadores de K bits para um produto de J+K bits.</translation>
+    </message>
+    <message>
+        <source>2x2-bits multiplier</source>
+        <translation>Multiplicador 2x2 bits</translation>
+    </message>
+    <message>
+        <source>4-bit by 2-bit binary multiplier.
+=================================
+- The 4 bits of the multiplicand are ANDed with each of the 2 bits of the multiplier at 2 levels; need of 4 x 2 = 8 AND gates.
+- The output in each level of AND gates is added with the product; need of 2 - 1 = 1 4-bit-adder (1 FA).</source>
+        <translation>Multiplicador binário de 4 bits por 2 bits.
+===========================================
+- Os 4 bits do multiplicando passam por uma porta AND com cada um dos 2 bits do multiplicador em 2 níveis; são necessárias 4 x 2 = 8 portas AND.
+- A saída de cada nível de portas AND é somada ao produto; é necessário 2 - 1 = 1 somador de 4 bits (1 SC).</translation>
+    </message>
+    <message>
+        <source>4x2-bits multiplier</source>
+        <translation>Multiplicador 4x2 bits</translation>
+    </message>
+    <message>
+        <source>4-bit by 3-bit binary multiplier.
+=================================
+- The 4 bits of the multiplicand are ANDed with each of the 3 bits of the multiplier at 3 levels; need of 4 x 3 = 12 AND gates.
+- The output in each level of AND gates is added with the product; need of 3 - 1 = 2 4-bit-adder (2 FA).</source>
+        <translation>Multiplicador binário de 4 bits por 3 bits.
+===========================================
+- Os 4 bits do multiplicando passam por uma porta AND com cada um dos 3 bits do multiplicador em 3 níveis; são necessárias 4 x 3 = 12 portas AND.
+- A saída de cada nível de portas AND é somada ao produto; são necessários 3 - 1 = 2 somadores de 4 bits (2 SC).</translation>
+    </message>
+    <message>
+        <source>4x3-bits multiplier</source>
+        <translation>Multiplicador 4x3 bits</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>2-bit by 2-bit binary multiplier.
+=================================
+- The 2 bits of the multiplicand are ANDed with each of the 2 bits of the multiplier at 2 levels; need of 2 x 2 = 4 AND gates.
+- The output in each level of AND gates is added with the product; need of 2 - 1 = 1 2-bit-adder (2 half-adders).</source>
+        <translation>Multiplicador binário de 2 bits por 2 bits.
+===========================================
+- Os 2 bits do multiplicando passam por uma porta AND com cada um dos 2 bits do multiplicador em 2 níveis; são necessárias 2 x 2 = 4 portas AND.
+- A saída de cada nível de portas AND é somada ao produto; é necessário 2 - 1 = 1 somador de 2 bits (2 meios-somadores).</translation>
+    </message>
+    <message>
+        <source>Electronics simulation.</source>
+        <translation>Simulação eletrônica.</translation>
+    </message>
+    <message>
+        <source>Using logic gates to make binary multiplier circuits.</source>
+        <translation>Construir circuitos multiplicadores binários com portas lógicas.</translation>
+    </message>
+    <message>
+        <source>Version 1.0 — written for the electronics classroom.</source>
+        <translation>Versão 1.0 — escrita para a aula de eletrônica.</translation>
+    </message>
+    <message>
+        <source>About &quot;Pelmora&quot;</source>
+        <translation>Sobre “Pelmora”</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Ajuda do teclado</translation>
+    </message>
+    <message>
+        <source>Space opens the circuit window of the focused button.</source>
+        <translation>Espaço abre a janela do circuito do botão em foco.</translation>
+    </message>
+    <message>
+        <source>With a screen reader on, Tab goes on from the buttons into the explanations; Up and Down read them line by line.</source>
+        <translation>Com um leitor de tela, Tab passa dos botões para as explicações; as setas para cima e para baixo as leem linha por linha.</translation>
+    </message>
+    <message>
+        <source>F10 opens the menus.</source>
+        <translation>F10 abre os menus.</translation>
+    </message>
+    <message>
+        <source>Binary multipliers closed</source>
+        <translation>Fechando Multiplicadores binários</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult22</name>
+    <message>
+        <source>Binary multipliers</source>
+        <translation>Multiplicadores binários</translation>
+    </message>
+    <message>
+        <source>2-bit by 2-bit binary multiplier.</source>
+        <translation>Multiplicador binário de 2 bits por 2 bits.</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <translation>Clique nas chaves para energizar as entradas.</translation>
+    </message>
+    <message>
+        <source>2 by 2 bit multiplication:</source>
+        <translation>Multiplicação de 2 por 2 bits:</translation>
+    </message>
+    <message>
+        <source> Hex </source>
+        <translation> Hex </translation>
+    </message>
+    <message>
+        <source> Dec </source>
+        <translation> Dec </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Número 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult42</name>
+    <message>
+        <source>Binary multipliers</source>
+        <translation>Multiplicadores binários</translation>
+    </message>
+    <message>
+        <source>4-bit by 2-bit binary multiplier.</source>
+        <translation>Multiplicador binário de 4 bits por 2 bits.</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>SC 4 bits</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <translation>Clique nas chaves para energizar as entradas.</translation>
+    </message>
+    <message>
+        <source>4 by 2 bit multiplication:</source>
+        <translation>Multiplicação de 4 por 2 bits:</translation>
+    </message>
+    <message>
+        <source> Hex </source>
+        <translation> Hex </translation>
+    </message>
+    <message>
+        <source> Dec </source>
+        <translation> Dec </translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation>Número 2</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TfBinMult43</name>
+    <message>
+        <source>Binary multiplication</source>
+        <translation>Multiplicação binária</translation>
+    </message>
+    <message>
+        <source>4-bit by 3-bit binary multiplier.</source>
+        <translation>Multiplicador binário de 4 bits por 3 bits.</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>SC 4 bits</translation>
+    </message>
+    <message>
+        <source>Click the switches to give voltage to the inputs.</source>
+        <translation>Clique nas chaves para energizar as entradas.</translation>
+    </message>
+    <message>
+        <source>Multiplication.</source>
+        <translation>Multiplicação.</translation>
+    </message>
+    <message>
+        <source>Multiplier:</source>
+        <translation>Multiplicador:</translation>
+    </message>
+    <message>
+        <source>Multiplicand:</source>
+        <translation>Multiplicando:</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Multiplicador</translation>
+    </message>
+    <message>
+        <source>Multiplicand</source>
+        <translation>Multiplicando</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>binary</source>
+        <translation>binário</translation>
+    </message>
+    <message>
+        <source>hexadecimal</source>
+        <translation>hexadecimal</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Desenho SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>Não foi possível salvar a imagem como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowScale</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Aumentar zoom</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Diminuir zoom</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+</context>
+<context>
+    <name>access</name>
+    <message>
+        <source>LED %1, lit</source>
+        <translation>LED %1, aceso</translation>
+    </message>
+    <message>
+        <source>LED %1, dark</source>
+        <translation>LED %1, apagado</translation>
+    </message>
+    <message>
+        <source>Switch %1</source>
+        <translation>Chave %1</translation>
+    </message>
+</context>
+<context>
+    <name>screenreader</name>
+    <message>
+        <source>Type a switch&apos;s name to toggle it, the letter and then the digit: %1.</source>
+        <translation>Digite o nome de uma chave para alterná-la, a letra e depois o dígito: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Tab moves to the next control, Space presses the focused button.</source>
+        <translation>Tab vai para o próximo controle, Espaço pressiona o botão em foco.</translation>
+    </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Ajuda do teclado</translation>
+    </message>
+</context>
+</TS>
