@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Creates the four windows once, in their fixed order, each into its global, and

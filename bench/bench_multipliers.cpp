@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time per call of each multiplier, cycling through every operand pair so no single
 // input pattern is measured. The product vector is reused between calls, as its
 // capacity then stays put and the figure is the gate evaluation, not the allocator.

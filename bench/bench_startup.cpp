@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times one start of a program under X: from the fork to its window being mapped, and on
 // to one chosen pixel of that window showing the colour it has once painted. Prints both
 // in milliseconds, then ends the program.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures for the panel and the circuit windows, in-process and headless:
 //  - one UpdateSwitches + UpdateLeds pass over a 7-switch, 14-LED panel;
 //  - one switch cycle per window, from the click to the window repainted, with the

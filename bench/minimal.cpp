@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baselines for the start-up and memory figures: a Qt Widgets program that does
 // nothing but show one main window of the main window's size and place. Plain, the
 // window is empty; with --menu-bar it carries a menu bar holding File and Help, as the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the desktop entry and AppStream metadata, builds the Debian package from a
 # build tree, checks it with lintian, that its dependencies resolve and that the packaged
 # program starts, and checks the licensing of every file (reuse lint):

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the program's performance figures against two minimal Qt Widgets programs
 # (bench/minimal.cpp: one main window of the main window's size and place): the baseline
 # carries a menu bar holding File and Help, as the main window does; the second line is

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one whole scripted session (tests/memory/tst_session.cpp: every window opened,
 # every switch clicked, everything closed) under valgrind's memcheck. Fails on any
 # memory error and on any definitely lost block; the full report stays in the build

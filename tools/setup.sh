@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pelmora
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh and test.sh: installs from Debian's archive whatever this project
 # needs and the machine lacks, and nothing when everything is in place.
 # shellcheck shell=bash

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds with warnings as errors and runs every test headless:
 # once in a plain build, once with AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer. Exits non-zero on any failure.

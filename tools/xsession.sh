@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pelmora
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that drive the real program under X: starts a private Xvfb on a
 # free display with a small window manager (for title bars and the close box) and stops
 # both when the calling script exits. Every wait gives up after E2E_TIMEOUT seconds

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders binmult.svg into the PNGs beside it and into ../binmult.ico.
 # The outputs are committed, so the Windows build needs none of these tools;
 # rerun this after editing the SVG.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Smoke test of what a screen reader sees: the real program under its own X server and
 # its own session bus, with the accessibility bus and registry that bus starts on demand,
 # walked over AT-SPI by atspi_walk.py.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Pelmora
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real program the way a screen reader does, over AT-SPI only: presses the main
 window's 2x2 button, finds every switch of the circuit window by its accessible name,
 presses one through its accessible action and reads the names back, then closes the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Pelmora
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real program under its own X server the way a person does: clicks the main
 # window's buttons, every circuit window's switches, its Close button and its close box,
 # Help > About and File > Exit, and after every click decides from the screenshot's pixels

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long use of the circuit windows through the main window's buttons: 2,000 times each
 // window opened, some switches clicked, closed. Nothing may pile up: no extra top-level
 // windows after a close, and no growth of resident memory once the caches are warm.

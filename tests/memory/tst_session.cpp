@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole session the way a student has it: the main window, Help > About, every
 // circuit window with every switch clicked, and File > Exit. tools/memcheck.sh runs it
 // under valgrind; here it checks that the session really went through every window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The files that go into the program as they are: the Windows icon, manifest and
 // resource script (checked here, since they only build on Windows) and the circuit
 // pictures, whose leads the windows wire up to.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long random session over the three circuit windows, checked after every step against
 // a model kept from plain arithmetic: which switches are closed, and what the display
 // must read since the last click.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every circuit window used without a mouse and heard through a screen reader: keys
 // toggle the switches as clicks do, and accessible names, values and tooltips follow
 // the state.

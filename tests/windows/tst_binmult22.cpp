@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the 2x2 multiplier window draws: its own circuit. What all three circuit windows
 // share is tested in tst_circuitwindows.cpp.
 

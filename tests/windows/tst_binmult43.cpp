@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What is the 4x3 multiplier window's own: its nine display edits and its circuit. What
 // all three circuit windows share is tested in tst_circuitwindows.cpp.
 

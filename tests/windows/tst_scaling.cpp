@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // With the window system scaling the program, windows keep their designed geometry in
 // logical pixels and draw pictures and wires sharp at device resolution, not as
 // magnified bitmaps.
