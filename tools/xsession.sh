@@ -151,3 +151,35 @@ xsession_click_screen() {
     xdotool mousemove "$1" "$2" click 1
     sleep "${XSESSION_SETTLE:-0.15}"
 }
+
+# Runs a command on a private session bus, with every process of the run tagged, also
+# those the buses start and leave to init, so the end can find and stop exactly these.
+# On success prints the lines of the log that match the pattern; on failure the whole log.
+#   xsession_run_on_bus <log> <pattern> <command...>
+xsession_run_on_bus() {
+    local log=$1 pattern=$2 status=0 leftover environ
+    shift 2
+    local tag="BINMULT_BUS_RUN=$XSESSION_RUNTIME"
+    env "$tag" dbus-run-session -- "$@" >"$log" 2>&1 || status=$?
+    # The launcher and the registry leave once their buses close; give them a moment.
+    for _ in $(seq 50); do
+        leftover=""
+        for environ in /proc/[0-9]*/environ; do
+            grep -qzxF -- "$tag" "$environ" 2>/dev/null && leftover+=" ${environ//[^0-9]/}"
+        done
+        [ -z "$leftover" ] && break
+        sleep 0.1
+    done
+    if [ -n "$leftover" ]; then
+        echo "stopping processes still running:$leftover" >&2
+        # shellcheck disable=SC2086
+        kill $leftover 2>/dev/null || true
+    fi
+    if [ "$status" -eq 0 ]; then
+        grep -E "$pattern" "$log" || true
+    elif [ -s "$log" ]; then
+        echo "--- output of the run, the program and the buses:" >&2
+        cat "$log" >&2
+    fi
+    return "$status"
+}

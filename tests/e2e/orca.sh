@@ -35,38 +35,7 @@ if [ -n "${LSAN_OPTIONS:-}" ]; then
 fi
 
 log=$XSESSION_RUNTIME/orca-test.log
-tag="BINMULT_ORCA_RUN=$XSESSION_RUNTIME"
-
-tagged() {
-    local environ
-    for environ in /proc/[0-9]*/environ; do
-        grep -qzxF -- "$tag" "$environ" 2>/dev/null && echo "${environ//[^0-9]/}"
-    done
-    return 0
-}
-
-finish() {
-    local status=$? leftover
-    for _ in $(seq 50); do
-        leftover=$(tagged)
-        [ -z "$leftover" ] && break
-        sleep 0.1
-    done
-    if [ -n "$leftover" ]; then
-        # shellcheck disable=SC2086
-        kill $leftover 2>/dev/null || true
-    fi
-    if [ "$status" -eq 0 ]; then
-        grep -E '^(PASS|FIGURE):' "$log"
-    elif [ -s "$log" ]; then
-        echo "--- output of the check, Orca and the buses:" >&2
-        cat "$log" >&2
-    fi
-    xsession_stop
-    exit "$status"
-}
-trap finish EXIT
 
 # Debian's interpreter, which Orca itself runs on.
-env "$tag" dbus-run-session -- /usr/bin/python3 -u "$here/orca_listen.py" "$binmult" \
-    "$XSESSION_RUNTIME" "${ORCA_TIMEOUT:-15}" >"$log" 2>&1
+xsession_run_on_bus "$log" '^(PASS|FIGURE):' /usr/bin/python3 -u "$here/orca_listen.py" \
+    "$binmult" "$XSESSION_RUNTIME" "${ORCA_TIMEOUT:-15}"
