@@ -12,6 +12,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../tools/xsession.sh
 . "$here/../../tools/xsession.sh"
 
+# Orca stops every other Orca of the same user as it starts, so two runs on one machine
+# (a plain and a sanitizer build, say) take turns.
+exec 9>"${TMPDIR:-/tmp}/binmult-orca-$(id -u).lock"
+flock -w 120 9 || echo "orca.sh: another Orca run still holds the lock; going on" >&2
 xsession_start
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
