@@ -53,6 +53,9 @@ echo "== bash tools/test.sh in the chroot"
 # test.sh builds with one job per processor it may use; BINMULT_PRISTINE_CPUS caps that
 # on a shared machine.
 cpus=${BINMULT_PRISTINE_CPUS:-$(nproc)}
-taskset -c "0-$((cpus - 1))" chroot "$chroot_dir" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
+# A PID namespace of its own: the run's Orca stops every other Orca it can see, and
+# must see none of the host's.
+taskset -c "0-$((cpus - 1))" unshare --pid --fork --mount --mount-proc="$chroot_dir/proc" \
+    chroot "$chroot_dir" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
     bash -c 'cd /root/binmult && bash tools/test.sh'
 echo "pristine Debian 12: tools/test.sh passed"
