@@ -21,7 +21,7 @@ BINMULT_PACKAGES=(
     python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon   # the AT-SPI smoke test
     orca python3-pyatspi speech-dispatcher speech-dispatcher-espeak-ng espeak-ng   # the Orca test
     desktop-file-utils appstream dpkg-dev file  # validating and building the package (file: CPack's shlibdeps)
-    lintian reuse                               # Debian's package and licence checkers
+    lintian reuse git                           # package and licence checks (reuse lists files through git)
     gcc-mingw-w64-x86-64 icoutils               # compiling and reading the Windows resources
 )
 
