@@ -98,7 +98,9 @@ def circuit_window(app):
 
 
 def top_levels(app):
-    return [app.get_child_at_index(i) for i in range(app.get_child_count())]
+    # A window closing between the count and the look-up leaves a gap.
+    windows = (app.get_child_at_index(i) for i in range(app.get_child_count()))
+    return [window for window in windows if window is not None]
 
 
 def read_window(window):
