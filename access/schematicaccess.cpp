@@ -229,6 +229,9 @@ bool carriesMeaning(const QWidget *widget) {
     // The announcer is heard, not found.
     if (widget->inherits("Announcer"))
         return false;
+    // The layers that draw the wires are wires too.
+    if (widget->inherits("ShapeLayer"))
+        return false;
     if (qobject_cast<const ShapeWidget *>(widget))
         return partOf(widget) == Led;
     if (qobject_cast<const ImageWidget *>(widget))

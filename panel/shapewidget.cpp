@@ -11,49 +11,64 @@ void ShapeWidget::setShape(Shape shape) {
     if (m_shape == shape)
         return;
     m_shape = shape;
-    update();
+    changed();
 }
 
 void ShapeWidget::setBrushColor(const QColor &color) {
     if (m_brushColor == color)
         return;
     m_brushColor = color;
-    update();
+    changed();
 }
 
 void ShapeWidget::setBrushStyle(Qt::BrushStyle style) {
     if (m_brushStyle == style)
         return;
     m_brushStyle = style;
-    update();
+    changed();
 }
 
 void ShapeWidget::setLevelColor(const QColor &color) {
     if (m_levelColor == color)
         return;
     m_levelColor = color;
-    update();
+    changed();
+}
+
+void ShapeWidget::changed() {
+    if (m_drawnBy)
+        m_drawnBy->update(geometry().translated(-m_drawnBy->pos()));
+    else
+        update();
 }
 
 void ShapeWidget::paintEvent(QPaintEvent *) {
     QPainter painter(this);
+    draw(painter, rect());
+}
+
+void ShapeWidget::draw(QPainter &painter, const QRect &rect) const {
     const QColor outline = m_levelColor.isValid() ? m_levelColor : QColor(Qt::black);
     const QBrush fill =
         m_levelColor.isValid() ? QBrush(m_levelColor) : QBrush(m_brushColor, m_brushStyle);
     if (m_shape == Rectangle && fill.style() == Qt::SolidPattern && fill.color() == outline) {
         // Outline and fill of one colour cover the box alike: one fill, without stroking,
         // keeps the many wires of a switch cycle cheap.
-        painter.fillRect(rect(), outline);
+        painter.fillRect(rect, outline);
         return;
     }
+    painter.save();
     painter.setPen(QPen(outline, 1));
     painter.setBrush(fill);
+    // Patterns line up with the shape, wherever the painter's origin is.
+    painter.setBrushOrigin(rect.topLeft());
     // The pen is centred on the path: inset by half a pixel so the outline stays inside.
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF box = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
     if (m_shape == Circle) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.drawEllipse(box);
     } else {
         painter.drawRect(box);
     }
+    painter.restore();
 }

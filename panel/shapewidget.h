@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
+
+class QPainter;
 
 // A rectangle or circle filled with one brush and outlined by a 1-pixel black pen:
 // the wires, dots, switch parts and LEDs of the schematics are all made of these.
@@ -34,12 +37,22 @@ public:
 
     QSize sizeHint() const override { return {65, 65}; }
 
+    // Draws the shape into this box of another painter, exactly as it paints itself.
+    void draw(QPainter &painter, const QRect &box) const;
+    // The widget that draws this shape in its place while the shape itself stays hidden
+    // (a ShapeLayer); changes repaint it there. Null while the shape paints itself.
+    QWidget *drawnBy() const { return m_drawnBy; }
+    void setDrawnBy(QWidget *layer) { m_drawnBy = layer; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void changed();
+
     Shape m_shape = Rectangle;
     QColor m_brushColor = Qt::black;
     Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
     QColor m_levelColor;
+    QPointer<QWidget> m_drawnBy;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "signalview.h"
 
+#include "shapelayer.h"
 #include "shapewidget.h"
 
 #include <QAction>
@@ -41,11 +42,15 @@ SignalView::SignalView(QWidget *window, CircuitModel model, const TLeds &leds,
     m_slotOf.assign(static_cast<std::size_t>(std::max(most, 1) + 1), -1);
     for (std::size_t s = identities.size(); s-- > 0;)
         m_slotOf[static_cast<std::size_t>(identities[s])] = static_cast<int>(s);
+    QList<ShapeWidget *> wires;
     for (qsizetype n = 0; n < m_netlist.nets.size(); ++n)
         for (ShapeWidget *shape : std::as_const(m_netlist.nets[n].shapes)) {
             m_netOf.insert(shape, static_cast<int>(n));
-            shape->installEventFilter(this);
+            wires.append(shape);
         }
+    // Qt repaints a hundred wires far faster as a few widgets than as a hundred.
+    for (ShapeLayer *layer : ShapeLayer::drawTogether(window, wires))
+        layer->installEventFilter(this);
 
     m_levelsAction = new QAction(tr("Show signal levels"), window);
     m_levelsAction->setCheckable(true);
@@ -307,10 +312,10 @@ bool SignalView::eventFilter(QObject *watched, QEvent *event) {
         return false;
     }
     if (event->type() == QEvent::ToolTip) {
-        auto *shape = static_cast<QWidget *>(watched);
+        auto *layer = static_cast<ShapeLayer *>(watched);
         // Written at the moment of asking, so it follows the state without costing the
         // switch cycle anything.
-        shape->setToolTip(probe(shape));
+        layer->setToolTip(probe(layer->shapeAt(static_cast<QHelpEvent *>(event)->pos())));
     }
     return QObject::eventFilter(watched, event);
 }

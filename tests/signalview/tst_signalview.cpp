@@ -7,6 +7,7 @@
 #include "binmult42.h"
 #include "binmult43.h"
 #include "circuittest.h"
+#include "shapelayer.h"
 #include "signalview.h"
 #include "startup.h"
 
@@ -117,18 +118,24 @@ private:
 
 QString probeOf(CircuitWindow *w, const QString &terminal) {
     const SignalNetlist &netlist = w->signalView()->netlist();
-    for (const SignalNet &net : netlist.nets)
-        if (net.terminals.contains(terminal)) {
-            ShapeWidget *wire = net.shapes.first();
+    for (const SignalNet &net : netlist.nets) {
+        if (!net.terminals.contains(terminal))
+            continue;
+        // As hovering does: the widget under the mouse is asked for its tooltip, at a wire
+        // of the net that nothing covers.
+        for (const ShapeWidget *wire : net.shapes) {
+            const QPoint centre = wire->geometry().center();
+            QWidget *under = w->childAt(centre);
+            if (!qobject_cast<ShapeLayer *>(under))
+                continue;
             // A tooltip still up from the last probe may swallow the request.
             QToolTip::hideText();
-            wire->setToolTip(QString());
-            // As hovering does: the widget is asked for its tooltip.
-            QHelpEvent help(QEvent::ToolTip, wire->rect().center(),
-                            wire->mapToGlobal(wire->rect().center()));
-            QApplication::sendEvent(wire, &help);
-            return wire->toolTip();
+            under->setToolTip(QString());
+            QHelpEvent help(QEvent::ToolTip, under->mapFrom(w, centre), w->mapToGlobal(centre));
+            QApplication::sendEvent(under, &help);
+            return under->toolTip();
         }
+    }
     return {};
 }
 

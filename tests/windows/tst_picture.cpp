@@ -458,7 +458,7 @@ private slots:
         QStringList wrong;
         for (const ShapeWidget *shape : window->findChildren<const ShapeWidget *>()) {
             if (shape->shape() != ShapeWidget::Rectangle ||
-                (shape->width() != 3 && shape->height() != 3) || !shape->isVisible())
+                (shape->width() != 3 && shape->height() != 3))
                 continue;
             const QPoint centre = shape->mapTo(window, shape->rect().center());
             const QColor shown(screen.pixel(centre));

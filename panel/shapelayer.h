@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class ShapeWidget;
+
+// Draws many shapes of a window from one widget. Qt pays for every widget it repaints
+// (its own region arithmetic, a painter, a flush), and a window's wires are a hundred
+// widgets: one layer repaints them as one. The shapes stay where the layout put them,
+// hidden, and keep their geometry, names and colours; the layer draws each in its box,
+// in their stacking order, takes the mouse on them alone and stacks where they were, so
+// the picture and what a hover finds are the same as with the shapes on their own.
+class ShapeLayer : public QWidget {
+    Q_OBJECT
+
+public:
+    // Shapes that lie next to each other in the window's stacking order share a layer;
+    // the widgets between them keep their place between the layers.
+    static QList<ShapeLayer *> drawTogether(QWidget *window, const QList<ShapeWidget *> &shapes);
+
+    const QList<ShapeWidget *> &shapes() const { return m_shapes; }
+    // The topmost shape at this point of the layer, or null.
+    ShapeWidget *shapeAt(QPoint point) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    ShapeLayer(QWidget *window, QList<ShapeWidget *> shapes);
+    void fit();
+
+    QList<ShapeWidget *> m_shapes; // bottom first
+};
