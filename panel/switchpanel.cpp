@@ -17,6 +17,10 @@ namespace {
 // Tops are the layout's pixels; a window drawn at another scale places them at its scale.
 void setTop(QWidget *widget, int top) {
     QRect designed = designedGeometry(widget);
+    // The drawn place follows the designed one wherever the layout is drawn, so a part
+    // already there stays: a click moves one switch of the seven.
+    if (designed.top() == top)
+        return;
     designed.moveTop(top);
     placeDesigned(widget, designed);
 }
