@@ -132,7 +132,6 @@ void SignalView::refresh() {
     m_replayAction->setEnabled(!m_change.empty());
     if (m_shown)
         paint([this](int identity) { return levelOf(identity, m_levels); });
-    describeLeds();
 }
 
 void SignalView::forgetChange() {
@@ -147,20 +146,15 @@ int SignalView::settledAfter(int bit) const {
     return m_change[static_cast<std::size_t>(m_model.productSlot(bit))].SettledAfter();
 }
 
-void SignalView::describeLeds() {
-    const int inputs = m_model.inputCount();
+QStringList SignalView::productNotes(int bit) const {
+    QStringList lines;
+    if (!m_change.empty())
+        lines << tr("settled after %1 gate delays in the last change").arg(settledAfter(bit));
     const int slowest = m_model.slowestProductBit();
-    const QString critical = tr("%1 settles after at most %2 gate delays")
-                                 .arg(QStringLiteral("C%1").arg(slowest))
-                                 .arg(m_model.worstSettling(slowest));
-    for (int k = 0; k < m_model.productBits() && inputs + k < m_leds.size(); ++k) {
-        ShapeWidget *led = m_leds[inputs + k];
-        QStringList lines{led->toolTip().section(QLatin1Char('\n'), 0, 0)};
-        if (!m_change.empty())
-            lines << tr("settled after %1 gate delays in the last change").arg(settledAfter(k));
-        lines << critical;
-        led->setToolTip(lines.join(QLatin1Char('\n')));
-    }
+    lines << tr("%1 settles after at most %2 gate delays")
+                 .arg(QStringLiteral("C%1").arg(slowest))
+                 .arg(m_model.worstSettling(slowest));
+    return lines;
 }
 
 void SignalView::replay() {

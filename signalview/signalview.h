@@ -55,6 +55,9 @@ public:
     int replayLength() const { return m_length; }
     // Delays after which product bit k settled in the last change; -1 before any change.
     int settledAfter(int bit) const;
+    // What the tooltip of product bit k's LED adds: when it settled in the last change, and
+    // the window's slowest output.
+    QStringList productNotes(int bit) const;
 
     // The probe text of a wire or dot, for the present state; empty for other widgets.
     QString probe(const QWidget *shape) const;
@@ -68,7 +71,6 @@ private:
     bool levelOf(int identity, const std::vector<bool> &levels) const;
     void paint(const std::function<bool(int identity)> &level);
     void showFrame();
-    void describeLeds();
     void placeCaption();
 
     QWidget *m_window;

@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -67,8 +68,10 @@ void CircuitWindow::finishCreation() {
     LedStates = TStatus(Leds.size(), false);
     bindSwitchKeys();
     m_announcer = new Announcer(this);
-    for (ShapeWidget *led : std::as_const(Leds))
+    for (ShapeWidget *led : std::as_const(Leds)) {
         screenreader::markLed(led, bitOf(led, 5));
+        led->installEventFilter(this);
+    }
     // After the layout's own binding, so the descriptions and the announcement follow
     // the finished cycle.
     for (qsizetype i = 0; i < Switches.size(); ++i) {
@@ -196,28 +199,43 @@ void CircuitWindow::bindSwitchKeys() {
 void CircuitWindow::describeState() {
     for (qsizetype i = 0; i < Switches.size() && i < SwitchStates.size(); ++i)
         screenreader::setSwitchClosed(Switches[i].Image, SwitchStates[i]);
-    for (qsizetype i = 0; i < Leds.size() && i < LedStates.size(); ++i) {
-        const QString bit = bitOf(Leds[i], 5);
+    for (qsizetype i = 0; i < Leds.size() && i < LedStates.size(); ++i)
         screenreader::setLedLit(Leds[i], LedStates[i]);
-        Leds[i]->setToolTip(tr("%1 = %2, weight %3")
-                                .arg(bit)
-                                .arg(LedStates[i] ? 1 : 0)
-                                .arg(1 << bit.mid(1).toInt()));
-    }
     describeSignals();
     if (m_signals)
         m_signals->refresh();
     refreshToolTip();
 }
 
-// A tooltip showing while the state changes shows the new state.
+// A tooltip showing while the state changes shows the new state: the part under the
+// mouse is asked again, as hovering asks, so tooltips written when asked follow as well.
 void CircuitWindow::refreshToolTip() {
     if (!QToolTip::isVisible())
         return;
     QWidget *under = QApplication::widgetAt(QCursor::pos());
-    if (under && under->window() == this && !under->toolTip().isEmpty() &&
-        QToolTip::text() != under->toolTip())
-        QToolTip::showText(QCursor::pos(), under->toolTip(), under);
+    if (!under || under->window() != this)
+        return;
+    QHelpEvent help(QEvent::ToolTip, under->mapFromGlobal(QCursor::pos()), QCursor::pos());
+    QApplication::sendEvent(under, &help);
+}
+
+QString CircuitWindow::ledToolTip(qsizetype led) const {
+    const QString bit = bitOf(Leds[led], 5);
+    QStringList lines{tr("%1 = %2, weight %3")
+                          .arg(bit)
+                          .arg(LedStates.value(led) ? 1 : 0)
+                          .arg(1 << bit.mid(1).toInt())};
+    if (m_signals && bit.startsWith(QLatin1Char('C')))
+        lines << m_signals->productNotes(bit.mid(1).toInt());
+    return lines.join(QLatin1Char('\n'));
+}
+
+// An LED's tooltip is written when asked: a toggle changes a dozen of them, each time.
+bool CircuitWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::ToolTip)
+        if (const qsizetype led = Leds.indexOf(watched); led >= 0)
+            Leds[led]->setToolTip(ledToolTip(led));
+    return QDialog::eventFilter(watched, event);
 }
 
 void CircuitWindow::FormActivate() {

@@ -59,6 +59,7 @@ protected:
     virtual QStringList numberNames() const;
 
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -67,6 +68,7 @@ private:
     void addReadingActions();
     void describeState();
     void refreshToolTip();
+    QString ledToolTip(qsizetype led) const;
     // The value the LEDs of one letter show ('A', 'B' or 'C'), and how many there are.
     int ledValue(QChar letter, int *bits = nullptr) const;
 

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -58,6 +60,13 @@ QList<std::pair<QString, QString>> visibleTexts(QWidget *window) {
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     for (QWidget *widget : widgets) {
+        // Asked as hovering asks: some tooltips are written only then.
+        if (!widget->isWindow()) {
+            QHelpEvent help(QEvent::ToolTip, widget->rect().center(),
+                            widget->mapToGlobal(widget->rect().center()));
+            QCoreApplication::sendEvent(widget, &help);
+            QToolTip::hideText();
+        }
         add(widget, "toolTip", widget->toolTip());
         add(widget, "accessibleName", widget->accessibleName());
         add(widget, "accessibleDescription", widget->accessibleDescription());

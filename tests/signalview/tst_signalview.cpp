@@ -356,7 +356,7 @@ private slots:
         SignalView *view = w->signalView();
         for (int k = 0; k < settled.size(); ++k) {
             QCOMPARE(view->settledAfter(k), settled[k]);
-            const QString tip = w->Leds[w->Switches.size() + k]->toolTip();
+            const QString tip = hoverText(w->Leds[w->Switches.size() + k]);
             QVERIFY2(tip.contains(QStringLiteral("settled after %1 gate delays in the last change")
                                       .arg(settled[k])),
                      qPrintable(tip));
@@ -385,7 +385,7 @@ private slots:
         CircuitWindow *w = window(name);
         QVERIFY(showActive(w));
         for (qsizetype k = w->Switches.size(); k < w->Leds.size(); ++k)
-            QVERIFY2(w->Leds[k]->toolTip().endsWith(statement), qPrintable(w->Leds[k]->toolTip()));
+            QVERIFY2(hoverText(w->Leds[k]).endsWith(statement), qPrintable(w->Leds[k]->toolTip()));
         w->hide();
     }
 

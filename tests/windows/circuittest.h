@@ -17,11 +17,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QRect>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 #include <QXmlStreamReader>
@@ -40,6 +42,15 @@ inline void clickAt(QWidget *window, QWidget *control) {
 }
 
 // A window to switch to, the way a person switches to another program.
+// A widget's tooltip as hovering gets it: some are written only when asked.
+inline QString hoverText(QWidget *widget) {
+    const QPoint centre = widget->rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
+    QCoreApplication::sendEvent(widget, &help);
+    QToolTip::hideText();
+    return widget->toolTip();
+}
+
 inline QWidget *anotherWindow() {
     static QWidget *other = [] {
         auto *widget = new QWidget;

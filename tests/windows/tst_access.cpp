@@ -46,7 +46,8 @@ private slots:
         setUpApplication();
         windows = std::make_unique<ApplicationWindows>();
     }
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    // Hovering shows tooltips, which the headless platform cannot raise.
+    void init() { failOnUnexpectedWarnings(); }
     void cleanupTestCase() { windows.reset(); }
 
     void windowsTable() {
@@ -115,9 +116,9 @@ private slots:
         QCOMPARE(w->Image4->toolTip(), QStringLiteral("A1 \u00b7 B0 = 1"));
         QCOMPARE(w->Image1->toolTip(), QStringLiteral("A1 \u00b7 B1 = 0"));
         QCOMPARE(w->Image3->toolTip(), QStringLiteral("Half adder: 0 + 1 = sum 1, carry 0"));
-        QCOMPARE(w->shLedC1->toolTip().section(QLatin1Char('\n'), 0, 0),
+        QCOMPARE(hoverText(w->shLedC1).section(QLatin1Char('\n'), 0, 0),
                  QStringLiteral("C1 = 1, weight 2"));
-        QCOMPARE(w->shLedC3->toolTip().section(QLatin1Char('\n'), 0, 0),
+        QCOMPARE(hoverText(w->shLedC3).section(QLatin1Char('\n'), 0, 0),
                  QStringLiteral("C3 = 0, weight 8"));
         const QTableWidgetItem *result = w->sgMult->item(3, 6);
         QCOMPARE(result->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Result: 3"));
@@ -137,7 +138,7 @@ private slots:
         QCOMPARE(w->Image9->toolTip(), adder);
         QCOMPARE(w->Label2->toolTip(), adder); // the caption over the block says the same
         QCOMPARE(w->Image2->toolTip(), QStringLiteral("A1 \u00b7 B3 = 1"));
-        QCOMPARE(w->shLedC5->toolTip().section(QLatin1Char('\n'), 0, 0),
+        QCOMPARE(hoverText(w->shLedC5).section(QLatin1Char('\n'), 0, 0),
                  QStringLiteral("C5 = 1, weight 32"));
         QCOMPARE(w->sgMult->item(3, 8)->data(Qt::AccessibleTextRole).toString(),
                  QStringLiteral("Result: 45"));

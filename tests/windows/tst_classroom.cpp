@@ -20,6 +20,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -422,13 +423,16 @@ private slots:
         ShapeWidget *led = w->Leds.first();
         const QPoint at = led->mapToGlobal(led->rect().center());
         QCursor::setPos(at);
-        QToolTip::showText(at, led->toolTip(), led);
+        // As hovering does: the LED is asked for its tooltip.
+        QHelpEvent hover(QEvent::ToolTip, led->rect().center(), at);
+        QApplication::sendEvent(led, &hover);
         QTRY_VERIFY(QToolTip::isVisible());
         const QString before = QToolTip::text();
+        QVERIFY(before.startsWith(QStringLiteral("A0 = 0")));
         QTest::keyClick(w, Qt::Key_A);
         QTest::keyClick(w, Qt::Key_0);
         QVERIFY(w->SwitchStates.first());
-        QVERIFY(led->toolTip() != before);
+        QVERIFY(QToolTip::text().startsWith(QStringLiteral("A0 = 1")));
         QCOMPARE(QToolTip::text(), led->toolTip());
         QToolTip::hideText();
         QCursor::setPos(0, 0);
