@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shapelayer.h"
 
+#include "imagewidget.h"
 #include "layoutscale.h"
 #include "shapewidget.h"
 
@@ -9,13 +10,27 @@
 #include <QPainter>
 #include <QSet>
 
+#include <array>
+
+namespace {
+
+// Whether drawing the shape sets every pixel of its box, whatever its level colour.
+bool coversItsBox(const ShapeWidget *shape) {
+    return shape->shape() == ShapeWidget::Rectangle && shape->brushStyle() == Qt::SolidPattern &&
+           shape->brushColor().alpha() == 255;
+}
+
+} // namespace
+
 QList<ShapeLayer *> ShapeLayer::drawTogether(QWidget *window, const QList<ShapeWidget *> &shapes) {
     const QSet<const QObject *> wanted(shapes.cbegin(), shapes.cend());
     struct Run {
         QList<ShapeWidget *> shapes;
         QWidget *above = nullptr; // the first widget stacked over the run
+        QRegion pictures;         // what the pictures stacked under it cover
     };
     QList<Run> runs(1);
+    QRegion pictures; // what the pictures below the present run cover
     for (QObject *child : window->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
         // Hidden widgets draw nothing, so they part no run.
@@ -23,31 +38,67 @@ QList<ShapeLayer *> ShapeLayer::drawTogether(QWidget *window, const QList<ShapeW
             continue;
         if (wanted.contains(widget)) {
             runs.last().shapes.append(static_cast<ShapeWidget *>(widget));
-        } else if (!runs.last().shapes.isEmpty()) {
+            continue;
+        }
+        if (!runs.last().shapes.isEmpty()) {
             runs.last().above = widget;
+            runs.last().pictures = pictures;
             runs.append(Run{});
         }
+        if (auto *picture = qobject_cast<ImageWidget *>(widget);
+            picture && !picture->picture().isEmpty())
+            pictures += widget->geometry();
     }
+    runs.last().pictures = pictures;
     QList<ShapeLayer *> layers;
     for (const Run &run : std::as_const(runs)) {
         if (run.shapes.isEmpty())
             continue;
-        auto *layer = new ShapeLayer(window, run.shapes);
-        // Where the run's shapes painted (a new widget starts on top).
-        if (run.above)
-            layer->stackUnder(run.above);
-        // The whole drawing, scaled with it like any control of the layout; stacked after
-        // its shapes, it is placed after them, so it fits itself to where they have gone.
-        placeDesigned(layer, QRect(QPoint(), designedGeometry(window).size()));
-        layer->fit();
-        layers.append(layer);
+        // Three layers, bottom up. The wires that lie on a picture make an opaque one:
+        // a picture is costly to draw, and Qt leaves out what an opaque widget covers.
+        // Only those, since Qt adds up the opaque area each time anything moves. The
+        // other wires come next, then the round dots. Each upper layer draws, where its
+        // own shapes lie, every shape of the run that reaches there, in their order: the
+        // pixels come out as with one widget per shape.
+        std::array<QList<ShapeWidget *>, 3> covering;
+        for (ShapeWidget *shape : run.shapes)
+            covering[!coversItsBox(shape)                         ? 2
+                     : run.pictures.intersects(shape->geometry()) ? 0
+                                                                  : 1]
+                .append(shape);
+        QList<ShapeLayer *> stack;
+        for (std::size_t kind = 0; kind < covering.size(); ++kind) {
+            if (covering[kind].isEmpty())
+                continue;
+            QRegion area;
+            for (const ShapeWidget *shape : std::as_const(covering[kind]))
+                area += shape->geometry();
+            QList<ShapeWidget *> drawn;
+            for (ShapeWidget *shape : run.shapes)
+                if (area.intersects(shape->geometry()))
+                    drawn.append(shape);
+            stack.append(new ShapeLayer(window, drawn, covering[kind], kind == 0));
+        }
+        for (ShapeLayer *layer : std::as_const(stack)) {
+            // Where the run's shapes painted (a new widget starts on top).
+            if (run.above)
+                layer->stackUnder(run.above);
+            // The whole drawing, scaled with it like any control of the layout; stacked
+            // after its shapes, it is placed after them, so it fits itself to where they
+            // have gone.
+            placeDesigned(layer, QRect(QPoint(), designedGeometry(window).size()));
+            layer->fit();
+        }
+        layers += stack;
     }
     return layers;
 }
 
-ShapeLayer::ShapeLayer(QWidget *window, QList<ShapeWidget *> shapes)
-    : QWidget(window), m_shapes(std::move(shapes)) {
-    for (ShapeWidget *shape : std::as_const(m_shapes)) {
+ShapeLayer::ShapeLayer(QWidget *window, QList<ShapeWidget *> shapes, QList<ShapeWidget *> covering,
+                       bool opaque)
+    : QWidget(window), m_shapes(std::move(shapes)), m_covering(std::move(covering)) {
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    for (ShapeWidget *shape : std::as_const(m_covering)) {
         shape->setDrawnBy(this);
         shape->hide();
     }
@@ -57,7 +108,7 @@ ShapeLayer::ShapeLayer(QWidget *window, QList<ShapeWidget *> shapes)
 // what lies underneath, as it did with the shapes on their own.
 void ShapeLayer::fit() {
     QRegion covered;
-    for (const ShapeWidget *shape : std::as_const(m_shapes))
+    for (const ShapeWidget *shape : std::as_const(m_covering))
         covered += shape->geometry().translated(-pos());
     if (covered != mask())
         setMask(covered);

@@ -9,9 +9,9 @@ class ShapeWidget;
 
 // Draws many shapes of a window from one widget. Qt pays for every widget it repaints
 // (its own region arithmetic, a painter, a flush), and a window's wires are a hundred
-// widgets: one layer repaints them as one. The shapes stay where the layout put them,
-// hidden, and keep their geometry, names and colours; the layer draws each in its box,
-// in their stacking order, takes the mouse on them alone and stacks where they were, so
+// widgets: a layer repaints them as one. The shapes stay where the layout put them,
+// hidden, and keep their geometry, names and colours; the layers draw each in its box,
+// in their stacking order, take the mouse on them alone and stack where they were, so
 // the picture and what a hover finds are the same as with the shapes on their own.
 class ShapeLayer : public QWidget {
     Q_OBJECT
@@ -21,7 +21,6 @@ public:
     // the widgets between them keep their place between the layers.
     static QList<ShapeLayer *> drawTogether(QWidget *window, const QList<ShapeWidget *> &shapes);
 
-    const QList<ShapeWidget *> &shapes() const { return m_shapes; }
     // The topmost shape at this point of the layer, or null.
     ShapeWidget *shapeAt(QPoint point) const;
 
@@ -31,8 +30,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    ShapeLayer(QWidget *window, QList<ShapeWidget *> shapes);
+    ShapeLayer(QWidget *window, QList<ShapeWidget *> shapes, QList<ShapeWidget *> covering,
+               bool opaque);
     void fit();
 
-    QList<ShapeWidget *> m_shapes; // bottom first
+    QList<ShapeWidget *> m_shapes;   // what it draws, bottom first
+    QList<ShapeWidget *> m_covering; // whose boxes make up the layer, where it paints
 };
