@@ -6,6 +6,7 @@
 #include "layoutscale.h"
 #include "shapewidget.h"
 
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
@@ -60,12 +61,15 @@ QList<ShapeLayer *> ShapeLayer::drawTogether(QWidget *window, const QList<ShapeW
         // other wires come next, then the round dots. Each upper layer draws, where its
         // own shapes lie, every shape of the run that reaches there, in their order: the
         // pixels come out as with one widget per shape.
+        QHash<const ShapeWidget *, std::size_t> kindOf;
         std::array<QList<ShapeWidget *>, 3> covering;
-        for (ShapeWidget *shape : run.shapes)
-            covering[!coversItsBox(shape)                         ? 2
-                     : run.pictures.intersects(shape->geometry()) ? 0
-                                                                  : 1]
-                .append(shape);
+        for (ShapeWidget *shape : run.shapes) {
+            const std::size_t kind = !coversItsBox(shape)                         ? 2
+                                     : run.pictures.intersects(shape->geometry()) ? 0
+                                                                                  : 1;
+            kindOf.insert(shape, kind);
+            covering[kind].append(shape);
+        }
         QList<ShapeLayer *> stack;
         for (std::size_t kind = 0; kind < covering.size(); ++kind) {
             if (covering[kind].isEmpty())
@@ -73,9 +77,10 @@ QList<ShapeLayer *> ShapeLayer::drawTogether(QWidget *window, const QList<ShapeW
             QRegion area;
             for (const ShapeWidget *shape : std::as_const(covering[kind]))
                 area += shape->geometry();
+            // What a layer higher up covers, it draws again itself.
             QList<ShapeWidget *> drawn;
             for (ShapeWidget *shape : run.shapes)
-                if (area.intersects(shape->geometry()))
+                if (kindOf.value(shape) <= kind && area.intersects(shape->geometry()))
                     drawn.append(shape);
             stack.append(new ShapeLayer(window, drawn, covering[kind], kind == 0));
         }
