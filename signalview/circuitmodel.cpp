@@ -79,12 +79,12 @@ CircuitModel CircuitModel::build(int multiplierBits, int multiplicandBits, int p
     model.m_multiplierBits = multiplierBits;
     model.m_multiplicandBits = multiplicandBits;
     model.m_productBits = productBits;
-    model.m_levels = [run](const std::vector<bool> &in, std::vector<bool> &out) {
+    // One evaluation, over either signal type.
+    const auto evaluate = [run]<class Bit>(const std::vector<Bit> &in, std::vector<Bit> &out) {
         run(in, out, nullptr);
     };
-    model.m_timed = [run](const std::vector<TTimedBit> &in, std::vector<TTimedBit> &out) {
-        run(in, out, nullptr);
-    };
+    model.m_levels = evaluate;
+    model.m_timed = evaluate;
 
     std::vector<TTracedBit> in(static_cast<std::size_t>(model.inputCount()));
     nextIdentity = 2;
@@ -193,18 +193,25 @@ int CircuitModel::halfAdderCount() const {
     return count;
 }
 
-std::vector<bool> CircuitModel::levels(const std::vector<bool> &inputs) const {
-    std::vector<bool> out;
-    out.reserve(m_slots.size());
-    m_levels(inputs, out);
+namespace {
+
+template <class Bit, class Evaluate>
+std::vector<Bit> evaluated(const Evaluate &evaluate, const std::vector<Bit> &inputs,
+                           std::size_t slots) {
+    std::vector<Bit> out;
+    out.reserve(slots);
+    evaluate(inputs, out);
     return out;
 }
 
+} // namespace
+
+std::vector<bool> CircuitModel::levels(const std::vector<bool> &inputs) const {
+    return evaluated(m_levels, inputs, m_slots.size());
+}
+
 std::vector<TTimedBit> CircuitModel::timed(const std::vector<TTimedBit> &inputs) const {
-    std::vector<TTimedBit> out;
-    out.reserve(m_slots.size());
-    m_timed(inputs, out);
-    return out;
+    return evaluated(m_timed, inputs, m_slots.size());
 }
 
 std::vector<TTimedBit> CircuitModel::change(const std::vector<bool> &from,
