@@ -11,38 +11,20 @@
 # with F11 and zoom out with Ctrl+minus.
 #   tests/e2e/classroom.sh <path to binmult>
 set -euo pipefail
-trap 'echo "classroom.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
-binmult=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../../tools/xsession.sh
-. "$here/../../tools/xsession.sh"
-# shellcheck source=../../tools/layout.sh
-. "$here/../../tools/layout.sh"
-
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-export QT_QPA_PLATFORM=xcb
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh" "$1"
 export XSESSION_SETTLE=0.2
 timeout=${E2E_TIMEOUT:-10}
-work=$(mktemp -d)
-export XDG_CONFIG_HOME=$work/config
-failures=0
-app="" other=""
+other=""
 
-finish() {
-    local status=$?
-    for pid in $app $other; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
-    xsession_stop
-    if [ "$status" -ne 0 ] || [ "$failures" -gt 0 ]; then
+on_finish() { # status
+    if [ -n "$other" ]; then
+        kill "$other" 2>/dev/null && wait "$other" 2>/dev/null || true
+    fi
+    if [ "$1" -ne 0 ] || [ "$failures" -gt 0 ]; then
         mkdir -p "$(dirname "$binmult")/tests/e2e-failures"
         cp "$work"/*.png "$(dirname "$binmult")/tests/e2e-failures/" 2>/dev/null || true
     fi
-    rm -rf "$work"
-    exit "$status"
-}
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
 }
 
 # "name left top width height" of the 4x3 window's controls whose names start so.
@@ -280,8 +262,4 @@ for _ in $(seq 50); do
 done
 [ "$smaller" -lt "$width" ] && echo "Ctrl+minus: ${smaller} wide" || fail "Ctrl+minus left the window ${smaller} wide"
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures failed checks"
-    exit 1
-fi
-echo "classroom: every check passed"
+passed classroom
