@@ -107,10 +107,7 @@ private slots:
         QFETCH(const CircuitKind *, kind);
         QVERIFY(showActive(kind->window()));
     }
-    void cleanup() {
-        for (const CircuitKind &kind : circuitKinds())
-            kind.window()->hide();
-    }
+    void cleanup() { hideCircuitWindows(); }
     void cleanupTestCase() { windows.reset(); }
 
     // Runs first: nothing has been clicked since start-up, so the display shows only its
