@@ -4,6 +4,7 @@
 // Time per call of each multiplier, cycling through every operand pair so no single
 // input pattern is measured. The product vector is reused between calls, as its
 // capacity then stays put and the figure is the gate evaluation, not the allocator.
+#include "bits.h"
 #include "multipliers.h"
 
 #include <benchmark/benchmark.h>
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace {
-
-template <std::size_t N> std::array<bool, N> Bits(unsigned Value) {
-    std::array<bool, N> Result{};
-    for (std::size_t K = 0; K < N; ++K)
-        Result[K] = ((Value >> K) & 1U) != 0;
-    return Result;
-}
 
 template <std::size_t J> struct TOperands {
     std::array<bool, J> Multiplier;
