@@ -256,6 +256,22 @@ inline QStringList shownDisplay(const QWidget *window) {
     return texts;
 }
 
+// The image of a window's switch that a person clicks; bit is its name ("A0").
+inline QWidget *switchImage(QWidget *window, const QString &bit) {
+    return window->findChild<QWidget *>(QStringLiteral("imSwitch") + bit);
+}
+
+// Clicks the switch of every set bit of a and b: in a window with every switch open, that
+// closes them.
+inline void closeSwitches(QWidget *window, int a, int b) {
+    for (int bit = 0; bit < 4; ++bit) {
+        if (a >> bit & 1)
+            clickAt(window, switchImage(window, QStringLiteral("A%1").arg(bit)));
+        if (b >> bit & 1)
+            clickAt(window, switchImage(window, QStringLiteral("B%1").arg(bit)));
+    }
+}
+
 // Opens a circuit window with its main-window button and runs inside() while it is shown;
 // returns once the modal call the button starts has ended. Both timers die with the call,
 // so an opening that went wrong cannot act on a later one.
