@@ -48,12 +48,14 @@ void BM_Multiply2x2(benchmark::State &State) {
     State.SetItemsProcessed(State.iterations());
 }
 
-void BM_Multiply4x2(benchmark::State &State) {
-    const auto Pairs = AllPairs<2>();
+// Multiply(A, B, Product) over every pair with a J-bit multiplier, in turn.
+template <std::size_t J, class TMultiply>
+void MultiplyEveryPair(benchmark::State &State, TMultiply Multiply) {
+    const auto Pairs = AllPairs<J>();
     TBooleans Product;
     std::size_t Pair = 0;
     for (auto _ : State) {
-        Multiply4x2(Pairs[Pair].Multiplier, Pairs[Pair].Multiplicand, Product);
+        Multiply(Pairs[Pair].Multiplier, Pairs[Pair].Multiplicand, Product);
         benchmark::DoNotOptimize(Product);
         benchmark::ClobberMemory();
         Pair = (Pair + 1) % Pairs.size();
@@ -61,17 +63,14 @@ void BM_Multiply4x2(benchmark::State &State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+void BM_Multiply4x2(benchmark::State &State) {
+    MultiplyEveryPair<2>(State,
+                         [](const auto &A, const auto &B, TBooleans &C) { Multiply4x2(A, B, C); });
+}
+
 void BM_Multiply4x3(benchmark::State &State) {
-    const auto Pairs = AllPairs<3>();
-    TBooleans Product;
-    std::size_t Pair = 0;
-    for (auto _ : State) {
-        Multiply4x3(Pairs[Pair].Multiplier, Pairs[Pair].Multiplicand, Product);
-        benchmark::DoNotOptimize(Product);
-        benchmark::ClobberMemory();
-        Pair = (Pair + 1) % Pairs.size();
-    }
-    State.SetItemsProcessed(State.iterations());
+    MultiplyEveryPair<3>(State,
+                         [](const auto &A, const auto &B, TBooleans &C) { Multiply4x3(A, B, C); });
 }
 
 } // namespace
