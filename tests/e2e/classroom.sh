@@ -115,9 +115,8 @@ trap finish EXIT
 # Opens the 4x3 window from the main window's button; sets main and wid.
 open_4x3() {
     main=$(xsession_wait_window "Binary multipliers")
-    local menu client x y
-    read -r _ client < <(layout_client_size binmult)
-    menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - client))
+    local menu x y
+    menu=$(layout_menu_height "$main")
     read -r x y < <(layout_centre binmult btBinMult43)
     sleep 1
     xsession_click "$main" "$x" $((y + menu))
@@ -220,7 +219,7 @@ app=$!
 open_4x3
 read -r left right top bottom < <(frame_extents "$wid")
 read -r x0 y0 < <(origin "$wid")
-read -r width height < <(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+read -r width height < <(xsession_size "$wid")
 if [ $((x0 - left)) -lt 0 ] || [ $((y0 - top)) -lt 0 ] ||
     [ $((x0 + width + right)) -gt 1366 ] || [ $((y0 + height + bottom)) -gt 768 ]; then
     fail "the 4x3 window's frame is off the 1366x768 screen: ${width}x${height} at $x0,$y0"
@@ -247,7 +246,7 @@ done
     fail "clicking the scaled switch A0 did not light LED A0"
 xdotool key --window "$wid" F11
 for _ in $(seq 50); do
-    size=$(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+    size=$(xsession_size "$wid" | tr ' ' x)
     [ "$size" = 1366x768 ] && break
     sleep 0.1
 done
@@ -256,7 +255,7 @@ xdotool key --window "$wid" F11
 sleep 0.5
 xdotool key --window "$wid" ctrl+minus
 for _ in $(seq 50); do
-    smaller=$(xwininfo -id "$wid" | awk '/Width:/ {print $2}')
+    read -r smaller _ < <(xsession_size "$wid")
     [ "$smaller" -lt "$width" ] && break
     sleep 0.1
 done

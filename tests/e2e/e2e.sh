@@ -72,7 +72,6 @@ for key in 22 42 43; do
     done
     W[$key.leds]=${entries[*]}
 done
-read -r _ main_client_height < <(layout_client_size binmult)
 
 # Click sequences, each from a freshly opened window; every click is checked. Between
 # them: zero (a switch on and off again), single-bit products, the largest product, a few
@@ -211,10 +210,8 @@ click() { # wid x y
 "$binmult" &
 app=$!
 main=$(xsession_wait_window "$(layout_title binmult)") || fatal "the main window did not appear"
-main_height=$(xwininfo -id "$main" | awk '/Height:/ {print $2}')
-menu=$((main_height - main_client_height))
-[ "$menu" -gt 0 ] ||
-    fatal "the main window has no menu bar above its ${main_client_height}-pixel client area"
+menu=$(layout_menu_height "$main")
+[ "$menu" -gt 0 ] || fatal "the main window has no menu bar above its client area (${menu} pixels)"
 
 # Waits until the main window has painted its buttons, so the first click is not lost to
 # a window that is mapped but not yet drawn: the button's face differs from the window's.
@@ -233,7 +230,7 @@ open_window() { # key; sets wid
     click "$main" "$x" $((y + menu))
     wid=$(xsession_wait_window "${W[$key.title]}" "$main") ||
         fatal "button ${key:0:1}x${key:1} opened no window titled '${W[$key.title]}'"
-    size=$(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+    size=$(xsession_size "$wid" | tr ' ' x)
     [ "$size" = "${W[$key.size]}" ] || fail "the ${key:0:1}x${key:1} window is $size, not ${W[$key.size]}"
 }
 

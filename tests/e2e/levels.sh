@@ -61,9 +61,8 @@ start() {
     "$binmult" &
     app=$!
     main=$(xsession_wait_window "$(layout_title binmult)") || { fail "no main window"; exit 1; }
-    local x y client_height
-    read -r _ client_height < <(layout_client_size binmult)
-    menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - client_height))
+    local x y
+    menu=$(layout_menu_height "$main")
     sleep 0.5
     read -r x y < <(layout_centre binmult btBinMult43)
     xsession_click "$main" "$x" $((y + menu))
