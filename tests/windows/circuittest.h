@@ -3,9 +3,10 @@
 
 #pragma once
 
-// What the circuit-window tests share: clicking the way a person does, activating a
-// window for real, reading the switch, LED and display state back from the controls, and
-// what they must show, from the stored layouts and plain arithmetic.
+// What the circuit-window tests share: clicking the way a person does (a switch, or a
+// main-window button that opens a window), activating a window for real, reading the
+// switch, LED and display state back from the controls and the blur of a picture's edges,
+// and what they must show, from the stored layouts and plain arithmetic.
 
 #include "binmult22.h"
 #include "binmult42.h"
