@@ -10,6 +10,7 @@
 #include "shapelayer.h"
 #include "signalview.h"
 #include "startup.h"
+#include "windowscale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -466,6 +467,75 @@ private slots:
         w->signalView()->setLevelsShown(false);
         QCOMPARE(w->grab().toImage(), designed);
         w->hide();
+    }
+
+    // The few widgets that draw all the wires draw them exactly as the wires would draw
+    // themselves, each its own widget in its place among the pictures, LEDs and labels:
+    // at every zoom, with the levels off and on, and where the mouse finds them.
+    void layersDrawAsTheWiresThemselves_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<bool>("levels");
+        for (const char *name : {"2x2", "4x2", "4x3"})
+            for (double zoom : {0.5, 1.0, 1.5, 2.0})
+                for (bool levels : {false, true})
+                    QTest::addRow("%s at %d%%%s", name, qRound(zoom * 100),
+                                  levels ? ", levels on" : "")
+                        << QString::fromLatin1(name) << zoom << levels;
+    }
+    void layersDrawAsTheWiresThemselves() {
+        QFETCH(QString, name);
+        QFETCH(double, zoom);
+        QFETCH(bool, levels);
+        CircuitWindow *w = window(name);
+        QVERIFY(showActive(w));
+        WindowScale::of(w)->setZoom(zoom);
+        setOperands(w, 3, 2);
+        w->signalView()->setLevelsShown(levels);
+        const QImage layered = w->grab().toImage();
+        QList<ShapeWidget *> wires;
+        for (const SignalNet &net : w->signalView()->netlist().nets)
+            wires += net.shapes;
+        // What hovering finds at each wire's corners and centre.
+        QList<QPoint> points;
+        for (const ShapeWidget *wire : std::as_const(wires)) {
+            const QRect box = wire->geometry();
+            points << box.center() << box.topLeft() << box.bottomRight();
+        }
+        const auto found = [&] {
+            QList<const QWidget *> widgets;
+            for (const QPoint &point : std::as_const(points)) {
+                QWidget *under = w->childAt(point);
+                auto *layer = qobject_cast<ShapeLayer *>(under);
+                widgets << (layer ? layer->shapeAt(layer->mapFrom(w, point)) : under);
+            }
+            return widgets;
+        };
+        const QList<const QWidget *> foundOnLayers = found();
+        const QList<ShapeLayer *> layers = w->findChildren<ShapeLayer *>();
+        QVERIFY(!layers.isEmpty());
+        QHash<ShapeWidget *, QWidget *> drawnBy;
+        for (ShapeLayer *layer : layers)
+            layer->hide();
+        for (ShapeWidget *wire : std::as_const(wires)) {
+            drawnBy.insert(wire, wire->drawnBy());
+            wire->setDrawnBy(nullptr);
+            wire->show();
+        }
+        const QImage alone = w->grab().toImage();
+        const QList<const QWidget *> foundAlone = found();
+        for (ShapeWidget *wire : std::as_const(wires)) {
+            wire->hide();
+            wire->setDrawnBy(drawnBy.value(wire));
+        }
+        for (ShapeLayer *layer : layers)
+            layer->show();
+        w->signalView()->setLevelsShown(false);
+        WindowScale::of(w)->setZoom(1.0);
+        w->hide();
+        QCOMPARE(foundOnLayers, foundAlone);
+        QCOMPARE(layered.size(), alone.size());
+        QVERIFY(layered == alone);
     }
 };
 
