@@ -25,10 +25,8 @@ int scaled(double value, double scale) {
 }
 
 // Scaled position of a designed point of the window, in window pixels.
-QPoint scaledPoint(const QWidget *window, QPoint designed) {
-    const double scale = layoutScale(window);
-    return window->property(OriginProperty).toPoint() +
-           QPoint(scaled(designed.x(), scale), scaled(designed.y(), scale));
+QPoint scaledPoint(QPoint designed, double scale, QPoint origin) {
+    return origin + QPoint(scaled(designed.x(), scale), scaled(designed.y(), scale));
 }
 
 // The controls the layout places: the window's own children (the circuit layouts are
@@ -122,11 +120,13 @@ QRect designedGeometry(const QWidget *widget) {
 }
 
 QRect drawnGeometry(const QWidget *window, const QRect &designed) {
-    if (!window->property(ScaleProperty).isValid())
+    const QVariant scale = window->property(ScaleProperty);
+    if (!scale.isValid())
         return designed;
-    const QPoint topLeft = scaledPoint(window, designed.topLeft());
-    const QPoint end =
-        scaledPoint(window, designed.topLeft() + QPoint(designed.width(), designed.height()));
+    const QPoint origin = window->property(OriginProperty).toPoint();
+    const QPoint topLeft = scaledPoint(designed.topLeft(), scale.toDouble(), origin);
+    const QPoint end = scaledPoint(designed.topLeft() + QPoint(designed.width(), designed.height()),
+                                   scale.toDouble(), origin);
     return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 
