@@ -15,7 +15,8 @@
 
 namespace {
 
-// Whether drawing the shape sets every pixel of its box, whatever its level colour.
+// Whether drawing the shape sets every pixel of its box, whatever its (opaque) level
+// colour.
 bool coversItsBox(const ShapeWidget *shape) {
     return shape->shape() == ShapeWidget::Rectangle && shape->brushStyle() == Qt::SolidPattern &&
            shape->brushColor().alpha() == 255;

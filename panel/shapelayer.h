@@ -17,8 +17,8 @@ class ShapeLayer : public QWidget {
     Q_OBJECT
 
 public:
-    // Shapes that lie next to each other in the window's stacking order share a layer;
-    // the widgets between them keep their place between the layers.
+    // Shapes that lie next to each other in the window's stacking order are drawn by up
+    // to three layers stacked in their place; the widgets between such runs keep theirs.
     static QList<ShapeLayer *> drawTogether(QWidget *window, const QList<ShapeWidget *> &shapes);
 
     // The topmost shape at this point of the layer, or null.
