@@ -4,6 +4,7 @@
 // Time per call of each multiplier, cycling through every operand pair so no single
 // input pattern is measured. The product vector is reused between calls, as its
 // capacity then stays put and the figure is the gate evaluation, not the allocator.
+#include "bits.h"
 #include "multipliers.h"
 
 #include <benchmark/benchmark.h>
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace {
-
-template <std::size_t N> std::array<bool, N> Bits(unsigned Value) {
-    std::array<bool, N> Result{};
-    for (std::size_t K = 0; K < N; ++K)
-        Result[K] = ((Value >> K) & 1U) != 0;
-    return Result;
-}
 
 template <std::size_t J> struct TOperands {
     std::array<bool, J> Multiplier;
@@ -54,12 +48,14 @@ void BM_Multiply2x2(benchmark::State &State) {
     State.SetItemsProcessed(State.iterations());
 }
 
-void BM_Multiply4x2(benchmark::State &State) {
-    const auto Pairs = AllPairs<2>();
+// Multiply(A, B, Product) over every pair with a J-bit multiplier, in turn.
+template <std::size_t J, class TMultiply>
+void MultiplyEveryPair(benchmark::State &State, TMultiply Multiply) {
+    const auto Pairs = AllPairs<J>();
     TBooleans Product;
     std::size_t Pair = 0;
     for (auto _ : State) {
-        Multiply4x2(Pairs[Pair].Multiplier, Pairs[Pair].Multiplicand, Product);
+        Multiply(Pairs[Pair].Multiplier, Pairs[Pair].Multiplicand, Product);
         benchmark::DoNotOptimize(Product);
         benchmark::ClobberMemory();
         Pair = (Pair + 1) % Pairs.size();
@@ -67,17 +63,14 @@ void BM_Multiply4x2(benchmark::State &State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+void BM_Multiply4x2(benchmark::State &State) {
+    MultiplyEveryPair<2>(State,
+                         [](const auto &A, const auto &B, TBooleans &C) { Multiply4x2(A, B, C); });
+}
+
 void BM_Multiply4x3(benchmark::State &State) {
-    const auto Pairs = AllPairs<3>();
-    TBooleans Product;
-    std::size_t Pair = 0;
-    for (auto _ : State) {
-        Multiply4x3(Pairs[Pair].Multiplier, Pairs[Pair].Multiplicand, Product);
-        benchmark::DoNotOptimize(Product);
-        benchmark::ClobberMemory();
-        Pair = (Pair + 1) % Pairs.size();
-    }
-    State.SetItemsProcessed(State.iterations());
+    MultiplyEveryPair<3>(State,
+                         [](const auto &A, const auto &B, TBooleans &C) { Multiply4x3(A, B, C); });
 }
 
 } // namespace

@@ -96,8 +96,7 @@ for _ in 1 2 3; do
     "$binmult" >/dev/null 2>&1 &
     app=$!
     main=$(xsession_wait_window "$(layout_title binmult)")
-    read -r _ client_height < <(layout_client_size binmult)
-    menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - client_height))
+    menu=$(layout_menu_height "$main")
     wait_painted "$main" binmult btBinMult43 "$menu"
     for key in 22 42 43; do
         read -r x y < <(layout_centre binmult "btBinMult$key")

@@ -57,3 +57,12 @@ layout_client_size() { # layout
         layout_query "$1" "concat(/ui/widget/property[@name='geometry']/rect/width, ' ',
                                   /ui/widget/property[@name='geometry']/rect/height)"
 }
+
+# The height of the shown main window's menu bar, which the layout's client area starts
+# below: a main-window control's place from layout_centre lies that much lower.
+layout_menu_height() { # window id
+    local height client
+    height=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
+    read -r _ client < <(layout_client_size binmult)
+    echo $((height - client))
+}

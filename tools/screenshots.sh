@@ -57,8 +57,7 @@ shot() { # key switches...
     sleep 1 # the main window takes clicks again once the modal loop has returned
 }
 # The main window's buttons sit below its menu bar.
-read -r _ client_height < <(layout_client_size binmult)
-menu=${MENU_HEIGHT:-$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - client_height ))}
+menu=${MENU_HEIGHT:-$(layout_menu_height "$main")}
 shot 22 A1 B1                     # 2 x 2 = 4
 shot 43 A0 A1 A2 B0 B1 B2 B3      # all seven: 7 x 15 = 105
 shot 42 A0 A1 B0 B1 B2 B3         # all six: 3 x 15 = 45
@@ -74,13 +73,13 @@ XSESSION_SCREEN=1366x768x24 xsession_start
 app=$!
 main=$(xsession_wait_window "$(layout_title binmult)")
 sleep 0.3
-menu=$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - client_height ))
+menu=$(layout_menu_height "$main")
 read -r x y < <(layout_centre binmult btBinMult43)
 xsession_click "$main" "$x" $((y + menu))
 win=$(xsession_wait_window "$(layout_title binmult43)" "$main")
 sleep 0.3
 read -r designed_width _ < <(layout_client_size binmult43)
-width=$(xwininfo -id "$win" | awk '/Width:/ {print $2}')
+read -r width _ < <(xsession_size "$win")
 for bit in A0 A1 A2 B0 B1 B2 B3; do
     read -r x y < <(layout_centre binmult43 "imSwitch$bit")
     xsession_click "$win" $((x * width / designed_width)) $((y * width / designed_width))

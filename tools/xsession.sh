@@ -120,6 +120,11 @@ xsession_wait_gone() {
     xsession_wait_for "window $1 to go" xsession_is_gone "$1"
 }
 
+# "width height" of a window's client area.
+xsession_size() { # id
+    xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}'
+}
+
 # Prints the screen coordinates of the centre of a window's close box. The window manager
 # draws its title-bar buttons as small square windows above the client in the frame; the
 # close box is the rightmost one shown, in the right half (the window icon sits left).

@@ -66,13 +66,13 @@ void TfBinMult43::describeSignals() {
     describeAdder(Label2, inside.Adders[0]);
     describeAdder(Image14, inside.Adders[1]);
     describeAdder(Label3, inside.Adders[1]);
-    const QString numbers[] = {tr("Multiplier"), tr("Multiplicand"), tr("Result")};
+    const QStringList numbers = numberNames();
     const QString kinds[] = {tr("binary"), tr("hexadecimal"), QString()};
     for (std::size_t row = 0; row < 3; ++row)
         for (std::size_t column = 0; column < 3; ++column) {
             const QString value = Edits[row][column]->text().trimmed();
             screenreader::setName(Edits[row][column],
-                                  QStringList{numbers[row], kinds[column], value}
+                                  QStringList{numbers[qsizetype(row)], kinds[column], value}
                                       .join(QLatin1Char(' '))
                                       .simplified());
         }

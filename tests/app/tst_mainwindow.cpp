@@ -5,6 +5,7 @@
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
+#include "circuittest.h"
 #include "startup.h"
 
 #include <QAbstractButton>
@@ -14,7 +15,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -149,8 +149,7 @@ private:
 
 void TestMainWindow::initTestCase() {
     // Building the windows must not warn either (a bad binding in a layout would).
-    QTest::failOnWarning(
-        QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+    circuittest::failOnUnexpectedWarnings();
     setUpApplication();
     m_windows = std::make_unique<ApplicationWindows>();
     fBinMult->show();
@@ -158,10 +157,7 @@ void TestMainWindow::initTestCase() {
 }
 
 void TestMainWindow::init() {
-    // Any warning fails the test, except the headless platform saying what it cannot do
-    // (raise windows, grab the keyboard for a popup, pass size hints on).
-    QTest::failOnWarning(
-        QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+    circuittest::failOnUnexpectedWarnings();
     // Every test starts from the main window shown and active.
     fBinMult->show();
     fBinMult->activateWindow();

@@ -2,26 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "adders.h"
+#include "bits.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 
 namespace {
-
-TFourBits FourBits(unsigned Value) {
-    TFourBits Bits{};
-    for (std::size_t K = 0; K < Bits.size(); ++K)
-        Bits[K] = ((Value >> K) & 1U) != 0;
-    return Bits;
-}
-
-unsigned ValueOf(const TFourBits &Bits) {
-    unsigned Value = 0;
-    for (std::size_t K = 0; K < Bits.size(); ++K)
-        Value |= (Bits[K] ? 1U : 0U) << K;
-    return Value;
-}
 
 // Outputs are prefilled with both values so that an output the routine forgets to
 // write cannot pass by luck.
@@ -87,7 +74,7 @@ TEST(FourBitAdder, EveryOperandPairMatchesArithmetic) {
                 TFourBits Sum;
                 Sum.fill(Prefill);
                 bool CarryOut = Prefill;
-                FourBitAdder(FourBits(X), FourBits(Y), Sum, CarryOut);
+                FourBitAdder(Bits<4>(X), Bits<4>(Y), Sum, CarryOut);
                 EXPECT_EQ(ValueOf(Sum) + (CarryOut ? 16U : 0U), X + Y)
                     << "X=" << X << " Y=" << Y << " prefill=" << Prefill;
             }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "adders.h"
+#include "bits.h"
 #include "multipliers.h"
 
 #include <gtest/gtest.h>
@@ -11,20 +12,6 @@
 #include <vector>
 
 namespace {
-
-template <std::size_t N> std::array<bool, N> Bits(unsigned Value) {
-    std::array<bool, N> Result{};
-    for (std::size_t K = 0; K < N; ++K)
-        Result[K] = ((Value >> K) & 1U) != 0;
-    return Result;
-}
-
-unsigned ValueOf(const TBooleans &Bits) {
-    unsigned Value = 0;
-    for (std::size_t K = 0; K < Bits.size(); ++K)
-        Value |= (Bits[K] ? 1U : 0U) << K;
-    return Value;
-}
 
 // What the product variable may hold before a call: nothing, something longer,
 // and something shorter or exactly sized but all ones, so stale bits would show.
@@ -144,14 +131,6 @@ TEST(Multiply4x3, ProductBitsAsLiterals) {
 // The signals handed out for display are the ones the product was computed from: every
 // AND gate is its two bits, and every adder's operands are the partial products
 // (or the previous adder's result) the drawing wires into it.
-namespace {
-
-unsigned ValueOf4(const TFourBits &Bits) {
-    return ValueOf(TBooleans(Bits.begin(), Bits.end()));
-}
-
-} // namespace
-
 TEST(Signals, MatchTheGatesAndAddersOfEveryOperandPair) {
     for (unsigned A = 0; A < 8; ++A) {
         for (unsigned B = 0; B < 16; ++B) {
@@ -172,9 +151,9 @@ TEST(Signals, MatchTheGatesAndAddersOfEveryOperandPair) {
                 TSignals4x2 S{};
                 TBooleans Product;
                 Multiply4x2(Bits<2>(A), Bits<4>(B), Product, &S);
-                EXPECT_EQ(ValueOf4(S.Adder.X), level(0) >> 1);
-                EXPECT_EQ(ValueOf4(S.Adder.Y), level(1));
-                EXPECT_EQ(ValueOf4(S.Adder.Sum) + 16 * S.Adder.CarryOut, (A * B) >> 1);
+                EXPECT_EQ(ValueOf(S.Adder.X), level(0) >> 1);
+                EXPECT_EQ(ValueOf(S.Adder.Y), level(1));
+                EXPECT_EQ(ValueOf(S.Adder.Sum) + 16 * S.Adder.CarryOut, (A * B) >> 1);
             }
             TSignals4x3 S{};
             TBooleans Product;
@@ -183,10 +162,10 @@ TEST(Signals, MatchTheGatesAndAddersOfEveryOperandPair) {
                 for (unsigned J = 0; J < 4; ++J)
                     EXPECT_EQ(S.P[I][J], (level(I) >> J & 1U) != 0) << "P" << I << J;
             const unsigned First = ((A & 3U) * B) >> 1;
-            EXPECT_EQ(ValueOf4(S.Adders[0].Sum) + 16 * S.Adders[0].CarryOut, First);
-            EXPECT_EQ(ValueOf4(S.Adders[1].X), First >> 1);
-            EXPECT_EQ(ValueOf4(S.Adders[1].Y), level(2));
-            EXPECT_EQ(ValueOf4(S.Adders[1].Sum) + 16 * S.Adders[1].CarryOut, (A * B) >> 2);
+            EXPECT_EQ(ValueOf(S.Adders[0].Sum) + 16 * S.Adders[0].CarryOut, First);
+            EXPECT_EQ(ValueOf(S.Adders[1].X), First >> 1);
+            EXPECT_EQ(ValueOf(S.Adders[1].Y), level(2));
+            EXPECT_EQ(ValueOf(S.Adders[1].Sum) + 16 * S.Adders[1].CarryOut, (A * B) >> 2);
         }
     }
 }

@@ -11,38 +11,20 @@
 # with F11 and zoom out with Ctrl+minus.
 #   tests/e2e/classroom.sh <path to binmult>
 set -euo pipefail
-trap 'echo "classroom.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
-binmult=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../../tools/xsession.sh
-. "$here/../../tools/xsession.sh"
-# shellcheck source=../../tools/layout.sh
-. "$here/../../tools/layout.sh"
-
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-export QT_QPA_PLATFORM=xcb
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh" "$1"
 export XSESSION_SETTLE=0.2
 timeout=${E2E_TIMEOUT:-10}
-work=$(mktemp -d)
-export XDG_CONFIG_HOME=$work/config
-failures=0
-app="" other=""
+other=""
 
-finish() {
-    local status=$?
-    for pid in $app $other; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done
-    xsession_stop
-    if [ "$status" -ne 0 ] || [ "$failures" -gt 0 ]; then
+on_finish() { # status
+    if [ -n "$other" ]; then
+        kill "$other" 2>/dev/null && wait "$other" 2>/dev/null || true
+    fi
+    if [ "$1" -ne 0 ] || [ "$failures" -gt 0 ]; then
         mkdir -p "$(dirname "$binmult")/tests/e2e-failures"
         cp "$work"/*.png "$(dirname "$binmult")/tests/e2e-failures/" 2>/dev/null || true
     fi
-    rm -rf "$work"
-    exit "$status"
-}
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
 }
 
 # "name left top width height" of the 4x3 window's controls whose names start so.
@@ -133,9 +115,8 @@ trap finish EXIT
 # Opens the 4x3 window from the main window's button; sets main and wid.
 open_4x3() {
     main=$(xsession_wait_window "Binary multipliers")
-    local menu client x y
-    read -r _ client < <(layout_client_size binmult)
-    menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - client))
+    local menu x y
+    menu=$(layout_menu_height "$main")
     read -r x y < <(layout_centre binmult btBinMult43)
     sleep 1
     xsession_click "$main" "$x" $((y + menu))
@@ -238,7 +219,7 @@ app=$!
 open_4x3
 read -r left right top bottom < <(frame_extents "$wid")
 read -r x0 y0 < <(origin "$wid")
-read -r width height < <(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+read -r width height < <(xsession_size "$wid")
 if [ $((x0 - left)) -lt 0 ] || [ $((y0 - top)) -lt 0 ] ||
     [ $((x0 + width + right)) -gt 1366 ] || [ $((y0 + height + bottom)) -gt 768 ]; then
     fail "the 4x3 window's frame is off the 1366x768 screen: ${width}x${height} at $x0,$y0"
@@ -265,7 +246,7 @@ done
     fail "clicking the scaled switch A0 did not light LED A0"
 xdotool key --window "$wid" F11
 for _ in $(seq 50); do
-    size=$(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+    size=$(xsession_size "$wid" | tr ' ' x)
     [ "$size" = 1366x768 ] && break
     sleep 0.1
 done
@@ -274,14 +255,10 @@ xdotool key --window "$wid" F11
 sleep 0.5
 xdotool key --window "$wid" ctrl+minus
 for _ in $(seq 50); do
-    smaller=$(xwininfo -id "$wid" | awk '/Width:/ {print $2}')
+    read -r smaller _ < <(xsession_size "$wid")
     [ "$smaller" -lt "$width" ] && break
     sleep 0.1
 done
 [ "$smaller" -lt "$width" ] && echo "Ctrl+minus: ${smaller} wide" || fail "Ctrl+minus left the window ${smaller} wide"
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures failed checks"
-    exit 1
-fi
-echo "classroom: every check passed"
+passed classroom

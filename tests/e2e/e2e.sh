@@ -13,36 +13,17 @@
 # sanitizer build paints much slower). Every place clicked or judged comes from the
 # stored layouts.
 set -Eeuo pipefail
-trap 'echo "e2e.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
-binmult=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../../tools/xsession.sh
-. "$here/../../tools/xsession.sh"
-# shellcheck source=../../tools/layout.sh
-. "$here/../../tools/layout.sh"
-
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-export QT_QPA_PLATFORM=xcb
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh" "$1"
 # Every check polls the screen, so no click needs a settling pause of its own.
 export XSESSION_SETTLE=0
 
-work=$(mktemp -d)
 artifacts_root=${E2E_ARTIFACTS:-$(dirname "$binmult")/tests/e2e-failures}
 artifacts=""
-failures=0
-app=""
-
-finish() {
-    local status=$?
-    if [ -n "$app" ] && kill -0 "$app" 2>/dev/null; then
-        kill "$app" 2>/dev/null || true
-    fi
-    xsession_stop
-    rm -rf "$work"
+on_finish() {
     if [ -n "$artifacts" ]; then
         echo "screenshots of the failures: $artifacts"
     fi
-    exit "$status"
 }
 
 # Keeps the last screenshot (or the whole screen) under a name that says what was checked.
@@ -56,11 +37,6 @@ keep() {
     else
         import -window root "$artifacts/$1.png" 2>/dev/null || true
     fi
-}
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
 }
 
 # A step that the rest cannot do without: keep the screen and stop.
@@ -96,7 +72,6 @@ for key in 22 42 43; do
     done
     W[$key.leds]=${entries[*]}
 done
-read -r _ main_client_height < <(layout_client_size binmult)
 
 # Click sequences, each from a freshly opened window; every click is checked. Between
 # them: zero (a switch on and off again), single-bit products, the largest product, a few
@@ -235,10 +210,8 @@ click() { # wid x y
 "$binmult" &
 app=$!
 main=$(xsession_wait_window "$(layout_title binmult)") || fatal "the main window did not appear"
-main_height=$(xwininfo -id "$main" | awk '/Height:/ {print $2}')
-menu=$((main_height - main_client_height))
-[ "$menu" -gt 0 ] ||
-    fatal "the main window has no menu bar above its ${main_client_height}-pixel client area"
+menu=$(layout_menu_height "$main")
+[ "$menu" -gt 0 ] || fatal "the main window has no menu bar above its client area (${menu} pixels)"
 
 # Waits until the main window has painted its buttons, so the first click is not lost to
 # a window that is mapped but not yet drawn: the button's face differs from the window's.
@@ -257,7 +230,7 @@ open_window() { # key; sets wid
     click "$main" "$x" $((y + menu))
     wid=$(xsession_wait_window "${W[$key.title]}" "$main") ||
         fatal "button ${key:0:1}x${key:1} opened no window titled '${W[$key.title]}'"
-    size=$(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+    size=$(xsession_size "$wid" | tr ' ' x)
     [ "$size" = "${W[$key.size]}" ] || fail "the ${key:0:1}x${key:1} window is $size, not ${W[$key.size]}"
 }
 
@@ -356,8 +329,4 @@ app=""
 [ "$status" -eq 0 ] || fail "the program exited with status $status after File > Exit"
 echo "File > Exit: program ended with status $status"
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures failed checks"
-    exit 1
-fi
-echo "end-to-end: every check passed"
+passed end-to-end

@@ -12,32 +12,9 @@
 #  - the choice survives a restart.
 #   tests/e2e/levels.sh <path to binmult>
 set -Eeuo pipefail
-trap 'echo "levels.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
-binmult=$(realpath "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../../tools/xsession.sh
-. "$here/../../tools/xsession.sh"
-# shellcheck source=../../tools/layout.sh
-. "$here/../../tools/layout.sh"
-
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-export QT_QPA_PLATFORM=xcb
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh" "$1"
 export XSESSION_SETTLE=0
-work=$(mktemp -d)
-export XDG_CONFIG_HOME=$work/config
-app=""
-failures=0
-finish() {
-    local status=$?
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    xsession_stop
-    rm -rf "$work"
-    exit "$status"
-}
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 geometry() { layout_rect binmult43 "$1"; }
 # The middle of the horizontal wire that enters a control from the left: a 3-pixel bar
@@ -84,9 +61,8 @@ start() {
     "$binmult" &
     app=$!
     main=$(xsession_wait_window "$(layout_title binmult)") || { fail "no main window"; exit 1; }
-    local x y client_height
-    read -r _ client_height < <(layout_client_size binmult)
-    menu=$(($(xwininfo -id "$main" | awk '/Height:/ {print $2}') - client_height))
+    local x y
+    menu=$(layout_menu_height "$main")
     sleep 0.5
     read -r x y < <(layout_centre binmult btBinMult43)
     xsession_click "$main" "$x" $((y + menu))
@@ -174,8 +150,4 @@ wait_for "the levels view was not remembered across a restart" remembered || tru
 stop
 [ "$(pixel designed $rail)" = "0,0,0" ] || fail "the supply rail is not black by default"
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures failed checks"
-    exit 1
-fi
-echo "levels view: every check passed"
+passed "levels view"

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <memory>
 
@@ -74,11 +73,7 @@ private slots:
             for (const auto &[button, window] : circuits) {
                 QVERIFY(!window->Switches.isEmpty());
                 bool acted = false;
-                // Both timers die with this cycle, so a cycle that went wrong cannot act
-                // on a later one.
-                QTimer inside; // fires inside the modal call the button starts
-                inside.setSingleShot(true);
-                connect(&inside, &QTimer::timeout, window, [&, window = window] {
+                openThroughButton(button, window, [&, window = window] {
                     acted = QTest::qWaitFor([&] { return window->isActiveWindow(); });
                     const auto count = int(window->Switches.size());
                     for (int click = 0; click < 3; ++click)
@@ -89,13 +84,6 @@ private slots:
                     else
                         window->windowHandle()->close();
                 });
-                inside.start(0);
-                QTimer rescue; // never hang the suite
-                rescue.setSingleShot(true);
-                connect(&rescue, &QTimer::timeout, window, &QDialog::reject);
-                rescue.start(10000);
-                const QPoint centre = button->mapTo(fBinMult, button->rect().center());
-                QTest::mouseClick(fBinMult->windowHandle(), Qt::LeftButton, {}, centre);
                 if (!acted || window->isVisible())
                     QFAIL(qPrintable(QStringLiteral("cycle %1: %2 not shown and closed")
                                          .arg(cycle)

@@ -11,8 +11,6 @@
 #include "circuittest.h"
 #include "startup.h"
 
-#include <QTimer>
-
 #include <memory>
 
 using namespace circuittest;
@@ -21,22 +19,6 @@ class TestRelease : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ApplicationWindows> windows;
-
-    // Opens the window with its main-window button, runs inside() while it is shown,
-    // and returns once the modal call has ended.
-    static void openThroughButton(QWidget *button, CircuitWindow *window,
-                                  const std::function<void()> &inside) {
-        QTimer timer;
-        timer.setSingleShot(true);
-        connect(&timer, &QTimer::timeout, window, inside);
-        timer.start(0);
-        QTimer rescue; // never hang the suite
-        rescue.setSingleShot(true);
-        connect(&rescue, &QTimer::timeout, window, &QDialog::reject);
-        rescue.start(10000);
-        QTest::mouseClick(fBinMult->windowHandle(), Qt::LeftButton, {},
-                          button->mapTo(fBinMult, button->rect().center()));
-    }
 
 private slots:
     void initTestCase() {

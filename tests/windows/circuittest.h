@@ -3,9 +3,10 @@
 
 #pragma once
 
-// What the circuit-window tests share: clicking the way a person does, activating a
-// window for real, reading the switch, LED and display state back from the controls, and
-// what they must show, from the stored layouts and plain arithmetic.
+// What the circuit-window tests share: clicking the way a person does (a switch, or a
+// main-window button that opens a window), activating a window for real, reading the
+// switch, LED and display state back from the controls and the blur of a picture's edges,
+// and what they must show, from the stored layouts and plain arithmetic.
 
 #include "binmult22.h"
 #include "binmult42.h"
@@ -17,11 +18,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QRect>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QXmlStreamReader>
@@ -29,6 +32,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace circuittest {
 
@@ -251,6 +255,55 @@ inline QStringList shownDisplay(const QWidget *window) {
     for (const QLineEdit *edit : std::as_const(edits))
         texts << edit->text();
     return texts;
+}
+
+// The image of a window's switch that a person clicks; bit is its name ("A0").
+inline QWidget *switchImage(QWidget *window, const QString &bit) {
+    return window->findChild<QWidget *>(QStringLiteral("imSwitch") + bit);
+}
+
+// Clicks the switch of every set bit of a and b: in a window with every switch open, that
+// closes them.
+inline void closeSwitches(QWidget *window, int a, int b) {
+    for (int bit = 0; bit < 4; ++bit) {
+        if (a >> bit & 1)
+            clickAt(window, switchImage(window, QStringLiteral("A%1").arg(bit)));
+        if (b >> bit & 1)
+            clickAt(window, switchImage(window, QStringLiteral("B%1").arg(bit)));
+    }
+}
+
+// Opens a circuit window with its main-window button and runs inside() while it is shown;
+// returns once the modal call the button starts has ended. Both timers die with the call,
+// so an opening that went wrong cannot act on a later one.
+inline void openThroughButton(QWidget *button, CircuitWindow *window,
+                              const std::function<void()> &inside) {
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, window, inside);
+    timer.start(0);
+    QTimer rescue; // never hang the suite
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, window, &QDialog::reject);
+    rescue.start(10000);
+    clickAt(button->window(), button);
+}
+
+inline void hideCircuitWindows() {
+    for (const CircuitKind &kind : circuitKinds())
+        kind.window()->hide();
+}
+
+// Pixels on row y from fromX up to toX that are neither nearly white nor nearly black: the
+// blur of an edge.
+inline int greyRun(const QImage &image, int y, int fromX, int toX) {
+    int grey = 0;
+    for (int x = fromX; x < toX; ++x) {
+        const int level = qGray(image.pixel(x, y));
+        if (level > 40 && level < 215)
+            ++grey;
+    }
+    return grey;
 }
 
 // Any Qt warning fails the test, but the headless platform saying what it cannot do

@@ -32,16 +32,6 @@ class TestBinMult43 : public QObject {
     std::unique_ptr<ApplicationWindows> windows;
     TfBinMult43 *w = nullptr;
 
-    // Closes the switches of a and b.
-    void clickBits(int a, int b) {
-        for (int bit = 0; bit < 4; ++bit) {
-            if (a >> bit & 1)
-                clickAt(w, w->findChild<QWidget *>(QStringLiteral("imSwitchA%1").arg(bit)));
-            if (b >> bit & 1)
-                clickAt(w, w->findChild<QWidget *>(QStringLiteral("imSwitchB%1").arg(bit)));
-        }
-    }
-
 private slots:
     void initTestCase() {
         // Building the windows must not warn either (a bad binding in a layout would).
@@ -77,7 +67,7 @@ private slots:
     }
 
     void longestTextsShowWhole() {
-        clickBits(7, 15);
+        closeSwitches(w, 7, 15);
         const auto edits = w->findChildren<QLineEdit *>();
         QCOMPARE(edits.size(), 9);
         for (QLineEdit *edit : edits) {
@@ -106,7 +96,7 @@ private slots:
     }
 
     void toggleSwitchWritesTheEditsItIsGiven() {
-        clickBits(3, 2);
+        closeSwitches(w, 3, 2);
         const QStringList windowTexts = shownDisplay(w);
         QLineEdit own[3][3];
         binmult43::TEdits edits;

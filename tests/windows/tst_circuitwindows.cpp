@@ -30,10 +30,6 @@ QStringList switchBits(const CircuitKind &kind) {
     return bits;
 }
 
-QWidget *switchImage(QWidget *window, const QString &bit) {
-    return window->findChild<QWidget *>(QStringLiteral("imSwitch") + bit);
-}
-
 // The texts of the window's labels and buttons but the bit captions, line by line from
 // the top and left to right within a line: a control starts a new line unless its middle
 // lies within the height of the line's first control.
@@ -87,12 +83,7 @@ class TestCircuitWindows : public QObject {
             clickAt(window, switchImage(window, QStringLiteral("B1")));
             clickAt(window, switchImage(window, QStringLiteral("B1")));
         }
-        for (int bit = 0; bit < 4; ++bit) {
-            if (a >> bit & 1)
-                clickAt(window, switchImage(window, QStringLiteral("A%1").arg(bit)));
-            if (b >> bit & 1)
-                clickAt(window, switchImage(window, QStringLiteral("B%1").arg(bit)));
-        }
+        closeSwitches(window, a, b);
     }
 
 private slots:
@@ -107,10 +98,7 @@ private slots:
         QFETCH(const CircuitKind *, kind);
         QVERIFY(showActive(kind->window()));
     }
-    void cleanup() {
-        for (const CircuitKind &kind : circuitKinds())
-            kind.window()->hide();
-    }
+    void cleanup() { hideCircuitWindows(); }
     void cleanupTestCase() { windows.reset(); }
 
     // Runs first: nothing has been clicked since start-up, so the display shows only its

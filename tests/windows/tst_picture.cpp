@@ -35,17 +35,6 @@ Q_DECLARE_METATYPE(CircuitWindow *)
 
 namespace {
 
-// Pixels that are neither nearly white nor nearly black: the blur of an edge.
-int greyRun(const QImage &image, int y, int fromX, int toX) {
-    int grey = 0;
-    for (int x = fromX; x < toX; ++x) {
-        const int level = qGray(image.pixel(x, y));
-        if (level > 40 && level < 215)
-            ++grey;
-    }
-    return grey;
-}
-
 // Where a picture shows the state: the middle of every LED and of every switch bar, in
 // window coordinates, with the half-width of a patch that stays inside the part (a bar
 // is too thin for more than its middle pixel once the picture is scaled).
@@ -240,12 +229,7 @@ private slots:
         windows = std::make_unique<ApplicationWindows>();
     }
     void init() { failOnUnexpectedWarnings(); }
-    void cleanup() {
-        for (QWidget *window :
-             {static_cast<QWidget *>(fBinMult22), static_cast<QWidget *>(fBinMult42),
-              static_cast<QWidget *>(fBinMult43)})
-            window->hide();
-    }
+    void cleanup() { hideCircuitWindows(); }
     void cleanupTestCase() { windows.reset(); }
 
     void everyWindowHasTheCommands_data() {

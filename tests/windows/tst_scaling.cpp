@@ -6,26 +6,14 @@
 // magnified bitmaps.
 
 #include "binmult22.h"
+#include "circuittest.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
 
-namespace {
-
-// Pixels that are neither nearly white nor nearly black: the blur of an edge.
-int greyRun(const QImage &image, int y, int fromX, int toX) {
-    int grey = 0;
-    for (int x = fromX; x < toX; ++x) {
-        const int level = qGray(image.pixel(x, y));
-        if (level > 40 && level < 215)
-            ++grey;
-    }
-    return grey;
-}
-
-} // namespace
+using namespace circuittest;
 
 class TestScaling : public QObject {
     Q_OBJECT

@@ -72,12 +72,7 @@ private slots:
         windows = std::make_unique<ApplicationWindows>();
     }
     void init() { failOnUnexpectedWarnings(); }
-    void cleanup() {
-        for (QWidget *window :
-             {static_cast<QWidget *>(fBinMult22), static_cast<QWidget *>(fBinMult42),
-              static_cast<QWidget *>(fBinMult43)})
-            window->hide();
-    }
+    void cleanup() { hideCircuitWindows(); }
     void cleanupTestCase() { windows.reset(); }
 
     // Switches, LEDs, gates, adders, captions and numbers are there; wires, dots, the
