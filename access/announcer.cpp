@@ -78,6 +78,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
+        if (isAltSentAgain(watched, event)) {
+            event->accept();
+            return true;
+        }
         // A shortcut on F10 gets the key before this sees it.
         if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
             static_cast<QWidget *>(watched)->window() == m_window &&
@@ -94,6 +98,21 @@ protected:
     }
 
 private:
+    // With a screen reader on, Qt holds each key until the screen reader has seen it, then
+    // sends it again. Alt tapped quickly: the menu bar takes the focus on the release, and
+    // the press sent again after it comes with a second shortcut override, which makes the
+    // menu bar count the release sent again as another tap and leave. The first override
+    // reached the focused control spontaneously; one sent again is kept from the window,
+    // where the menu bar looks for it.
+    bool isAltSentAgain(QObject *watched, const QEvent *event) const {
+        if (event->type() != QEvent::ShortcutOverride || event->spontaneous() ||
+            !QAccessible::isActive() || watched != QApplication::focusWidget() ||
+            static_cast<QWidget *>(watched)->window() != m_window)
+            return false;
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        return key->key() == Qt::Key_Alt && key->modifiers() == Qt::AltModifier;
+    }
+
     QMainWindow *m_window;
 };
 
@@ -111,7 +130,7 @@ void announceThen(QWidget *window, const QString &message, const std::function<v
     QTimer::singleShot(800, window, then);
 }
 
-void openMenusOnF10(QWidget *window) {
+void reachMenusByKeyboard(QWidget *window) {
     if (auto *main = qobject_cast<QMainWindow *>(window)) {
         // Keys reach the focused child first; the filter sits on the application's path
         // to this window.

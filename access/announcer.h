@@ -37,7 +37,8 @@ namespace screenreader {
 void announceThen(QWidget *window, const QString &message, const std::function<void()> &then);
 
 // Opens the window's first menu on F10, the key the desktops use to reach the menu bar,
-// unless a command of the program already takes that key.
-void openMenusOnF10(QWidget *window);
+// unless a command of the program already takes that key; and keeps Alt, pressed and
+// released alone, reaching the menu bar while a screen reader is on.
+void reachMenusByKeyboard(QWidget *window);
 
 } // namespace screenreader

@@ -8,6 +8,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTextDocumentFragment>
 #include <QVariant>
 
 namespace screenreader {
@@ -18,6 +21,7 @@ namespace {
 constexpr char PartProperty[] = "accessiblePart";
 constexpr char StateProperty[] = "accessibleState";
 constexpr char SchematicProperty[] = "accessibleSchematic";
+constexpr char CircuitProperty[] = "accessibleCircuit";
 enum Part { Unmarked, Switch, Led };
 
 Part partOf(const QWidget *widget) {
@@ -61,21 +65,52 @@ public:
     }
 };
 
-QAccessibleInterface *partInterface(QWidget *widget) {
-    if (partOf(widget) == Switch)
-        return new SwitchAccessible(static_cast<ImageWidget *>(widget));
-    return new PictureAccessible(widget);
+// The rectangle the drawing takes in its window: its pictures and shapes, wires included.
+QRect drawingBounds(const QWidget *window) {
+    QRect bounds;
+    for (QObject *object : window->children())
+        if (qobject_cast<ImageWidget *>(object) || qobject_cast<ShapeWidget *>(object))
+            bounds |= static_cast<QWidget *>(object)->geometry();
+    return bounds;
 }
 
-// The window's children without the decorations, in their stacking order.
-class SchematicWindowAccessible : public QAccessibleWidget {
-public:
-    explicit SchematicWindowAccessible(QWidget *window)
-        : QAccessibleWidget(window, QAccessible::Dialog) {}
+// A bit's name or the caption of a block ("+Vs", "4-bit FA") set in the drawing. The
+// sentences in it stay the window's own: Orca reads those out when the window opens.
+bool isCaption(const QLabel *label, const QRect &drawing) {
+    return label->text().simplified().count(QLatin1Char(' ')) < 2 &&
+           drawing.contains(label->geometry());
+}
 
-    int childCount() const override { return static_cast<int>(children().size()); }
+bool inCircuit(const QWidget *widget, const QRect &drawing) {
+    if (!carriesMeaning(widget))
+        return false;
+    if (qobject_cast<const ImageWidget *>(widget) || qobject_cast<const ShapeWidget *>(widget))
+        return true;
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    return label && isCaption(label, drawing);
+}
+
+bool isSchematic(const QWidget *window) {
+    return window && window->property(SchematicProperty).toBool();
+}
+
+// The schematic's parts gathered under one object. Orca, as a window gets the focus, looks
+// through all of it for loose labels to read, except inside a few kinds of container, a
+// split pane among them; with some forty parts searched twice the bigger windows were
+// announced late. The window hands out this object in the parts' place.
+class CircuitAccessible : public QAccessibleInterface {
+public:
+    explicit CircuitAccessible(QWidget *window) : m_window(window) {}
+
+    bool isValid() const override { return m_window; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_window ? m_window->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(m_window);
+    }
+    int childCount() const override { return static_cast<int>(parts().size()); }
     QAccessibleInterface *child(int index) const override {
-        const QList<QWidget *> shown = children();
+        const QList<QWidget *> shown = parts();
         if (index < 0 || index >= shown.size())
             return nullptr;
         return QAccessible::queryAccessibleInterface(shown[index]);
@@ -83,23 +118,157 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override {
         if (!child || !child->object() || !child->object()->isWidgetType())
             return -1;
-        return static_cast<int>(children().indexOf(static_cast<QWidget *>(child->object())));
+        return static_cast<int>(parts().indexOf(static_cast<QWidget *>(child->object())));
     }
+    // The topmost part there; mouse review and flat review find the parts through it.
     QAccessibleInterface *childAt(int x, int y) const override {
-        QAccessibleInterface *found = QAccessibleWidget::childAt(x, y);
-        if (found && found->object() && found->object()->isWidgetType() &&
-            !carriesMeaning(static_cast<QWidget *>(found->object())))
-            return nullptr;
-        return found;
+        const QList<QWidget *> shown = parts();
+        for (auto part = shown.crbegin(); part != shown.crend(); ++part) {
+            if (!(*part)->isVisible())
+                continue;
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(*part);
+            if (face && face->rect().contains(x, y))
+                return face;
+        }
+        return nullptr;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QCoreApplication::translate("access", "Circuit")
+                                      : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override {
+        QRect bounds;
+        for (QWidget *part : parts())
+            bounds |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+        return bounds;
+    }
+    QAccessible::Role role() const override { return QAccessible::Splitter; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (QAccessibleInterface *window = parent()) {
+            s.invisible = window->state().invisible;
+            s.offscreen = window->state().offscreen;
+        }
+        return s;
     }
 
 private:
-    QList<QWidget *> children() const {
+    QList<QWidget *> parts() const {
         QList<QWidget *> list;
+        if (!m_window)
+            return list;
+        const QRect drawing = drawingBounds(m_window);
+        for (QObject *object : m_window->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (child && !child->isWindow() && inCircuit(child, drawing))
+                list.append(child);
+        }
+        return list;
+    }
+
+    QPointer<QWidget> m_window;
+};
+
+// The window's circuit object, made on first use and gone with the window.
+CircuitAccessible *circuitOf(QWidget *window) {
+    const QAccessible::Id id = window->property(CircuitProperty).toUInt();
+    if (QAccessibleInterface *made = id ? QAccessible::accessibleInterface(id) : nullptr)
+        return static_cast<CircuitAccessible *>(made);
+    auto *circuit = new CircuitAccessible(window);
+    const QAccessible::Id made = QAccessible::registerAccessibleInterface(circuit);
+    window->setProperty(CircuitProperty, made);
+    QObject::connect(window, &QObject::destroyed,
+                     [made] { QAccessible::deleteAccessibleInterface(made); });
+    return circuit;
+}
+
+// A part's parent: the circuit for the schematic's parts, else the widget's own.
+QAccessibleInterface *parentOf(const QWidget *widget) {
+    QWidget *window = widget->parentWidget();
+    if (screenreader::inCircuit(widget))
+        return circuitOf(window);
+    return QAccessible::queryAccessibleInterface(window ? static_cast<QObject *>(window) : qApp);
+}
+
+// Each part names the circuit as its parent.
+template <class Base> class CircuitPart : public Base {
+public:
+    using Base::Base;
+    QAccessibleInterface *parent() const override { return parentOf(Base::widget()); }
+};
+
+QAccessibleInterface *partInterface(QWidget *widget) {
+    if (partOf(widget) == Switch)
+        return new CircuitPart<SwitchAccessible>(static_cast<ImageWidget *>(widget));
+    return new CircuitPart<PictureAccessible>(widget);
+}
+
+// A label of a schematic window, read as its text, or as its accessible name where the
+// text would read worse (a subscript).
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString own = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !own.isEmpty())
+            return own;
+        const QString shown = static_cast<QLabel *>(widget())->text();
+        return Qt::mightBeRichText(shown) ? QTextDocumentFragment::fromHtml(shown).toPlainText()
+                                          : shown;
+    }
+    QAccessibleInterface *parent() const override { return parentOf(widget()); }
+};
+
+// The window's children without the decorations, in their stacking order, with the
+// circuit in the place of its first part.
+class SchematicWindowAccessible : public QAccessibleWidget {
+public:
+    explicit SchematicWindowAccessible(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Dialog) {}
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+    QAccessibleInterface *child(int index) const override {
+        const QList<QAccessibleInterface *> shown = children();
+        return index >= 0 && index < shown.size() ? shown[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        return static_cast<int>(children().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+    // The topmost child there that carries meaning; for a part of the schematic, the
+    // circuit, which hands on to the part.
+    QAccessibleInterface *childAt(int x, int y) const override {
+        const QRect drawing = drawingBounds(widget());
+        const QObjectList all = widget()->children();
+        for (auto object = all.crbegin(); object != all.crend(); ++object) {
+            auto *child = qobject_cast<QWidget *>(*object);
+            if (!child || child->isWindow() || !child->isVisible() || !carriesMeaning(child))
+                continue;
+            if (!QRect(child->mapToGlobal(QPoint(0, 0)), child->size()).contains(x, y))
+                continue;
+            if (inCircuit(child, drawing))
+                return circuitOf(widget());
+            return QAccessible::queryAccessibleInterface(child);
+        }
+        return nullptr;
+    }
+
+private:
+    QList<QAccessibleInterface *> children() const {
+        QList<QAccessibleInterface *> list;
+        const QRect drawing = drawingBounds(widget());
+        bool circuitListed = false;
         for (QObject *object : widget()->children()) {
             auto *child = qobject_cast<QWidget *>(object);
-            if (child && !child->isWindow() && carriesMeaning(child))
-                list.append(child);
+            if (!child || child->isWindow() || !carriesMeaning(child))
+                continue;
+            if (!inCircuit(child, drawing))
+                list.append(QAccessible::queryAccessibleInterface(child));
+            else if (!circuitListed) {
+                list.append(circuitOf(widget()));
+                circuitListed = true;
+            }
         }
         return list;
     }
@@ -237,6 +406,16 @@ bool carriesMeaning(const QWidget *widget) {
     if (qobject_cast<const ImageWidget *>(widget))
         return partOf(widget) == Switch || !widget->accessibleName().isEmpty();
     return true;
+}
+
+bool inCircuit(const QWidget *widget) {
+    const QWidget *window = widget->parentWidget();
+    return isSchematic(window) && !widget->isWindow() && inCircuit(widget, drawingBounds(window));
+}
+
+QAccessibleInterface *labelInterface(QLabel *label) {
+    install();
+    return new LabelAccessible(label);
 }
 
 QAccessibleInterface *schematicWindowInterface(QWidget *window) {

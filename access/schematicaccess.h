@@ -6,6 +6,7 @@
 
 class QAccessibleEvent;
 class QAccessibleInterface;
+class QLabel;
 class QWidget;
 class ImageWidget;
 class ShapeWidget;
@@ -40,7 +41,14 @@ bool carriesMeaning(const QWidget *widget);
 void quietDecorations(QWidget *window);
 bool reachesScreenReader(const QAccessibleEvent *event);
 
-// The window's own interface, which hands out only the children that carry meaning.
+// The window's own interface, which hands out only the children that carry meaning. The
+// schematic's parts (switches, LEDs, gates, adders and the captions set in the drawing)
+// are the children of one object in between, the circuit.
 QAccessibleInterface *schematicWindowInterface(QWidget *window);
+// Whether the widget is a part of its schematic, found under the circuit.
+bool inCircuit(const QWidget *widget);
+// A label's interface for a schematic window, so that a caption can name the circuit as
+// its parent.
+QAccessibleInterface *labelInterface(QLabel *label);
 
 } // namespace screenreader

@@ -503,6 +503,10 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
         <source>Switch %1</source>
         <translation>المفتاح %1</translation>
     </message>
+    <message>
+        <source>Circuit</source>
+        <translation>الدائرة</translation>
+    </message>
 </context>
 <context>
     <name>screenreader</name>

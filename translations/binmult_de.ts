@@ -503,6 +503,10 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
         <source>Switch %1</source>
         <translation>Schalter %1</translation>
     </message>
+    <message>
+        <source>Circuit</source>
+        <translation>Schaltung</translation>
+    </message>
 </context>
 <context>
     <name>screenreader</name>

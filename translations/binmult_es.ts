@@ -503,6 +503,10 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
         <source>Switch %1</source>
         <translation>Interruptor %1</translation>
     </message>
+    <message>
+        <source>Circuit</source>
+        <translation>Circuito</translation>
+    </message>
 </context>
 <context>
     <name>screenreader</name>

@@ -503,6 +503,10 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
         <source>Switch %1</source>
         <translation>Interrupteur %1</translation>
     </message>
+    <message>
+        <source>Circuit</source>
+        <translation>Circuit</translation>
+    </message>
 </context>
 <context>
     <name>screenreader</name>

@@ -503,6 +503,10 @@ Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K p
         <source>Switch %1</source>
         <translation>Chave %1</translation>
     </message>
+    <message>
+        <source>Circuit</source>
+        <translation>Circuito</translation>
+    </message>
 </context>
 <context>
     <name>screenreader</name>

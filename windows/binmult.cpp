@@ -51,7 +51,7 @@ TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
     // With a screen reader the explanations are tab stops after the buttons, in the
     // layout's tab order, read line by line.
     screenreader::makeReadable({Memo4, Memo3, Memo1, Memo2}, btBinMult43);
-    screenreader::openMenusOnF10(this);
+    screenreader::reachMenusByKeyboard(this);
     auto *help = new QAction(tr("Keyboard help"), this);
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this,

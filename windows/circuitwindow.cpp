@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTableWidget>
@@ -30,13 +31,15 @@
 CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *parent)
     : QDialog(parent), m_switchTable(switchTable) {
     // Before the layout builds the parts, so each gets its own interface; the window's
-    // interface leaves the wires and dots out.
+    // interface leaves the wires and dots out, and its labels can sit in the circuit.
     screenreader::install();
     static const bool windowsInstalled = [] {
         QAccessible::installFactory([](const QString &key, QObject *object) {
-            return key == QLatin1String("CircuitWindow")
-                       ? screenreader::schematicWindowInterface(static_cast<QWidget *>(object))
-                       : nullptr;
+            if (key == QLatin1String("CircuitWindow"))
+                return screenreader::schematicWindowInterface(static_cast<QWidget *>(object));
+            if (key == QLatin1String("QLabel") && qobject_cast<CircuitWindow *>(object->parent()))
+                return screenreader::labelInterface(static_cast<QLabel *>(object));
+            return static_cast<QAccessibleInterface *>(nullptr);
         });
         return true;
     }();

@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 Pelmora
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real program the way a screen reader does, over AT-SPI only: presses the main
-window's 2x2 button, finds every switch of the circuit window by its accessible name,
-presses one through its accessible action and reads the names back, then closes the
-window and exits through the menu. Run by tests/e2e/atspi.sh on a private session bus.
+window's 2x2 button, finds every switch of the circuit window by its accessible name, in
+the window's circuit pane and at its place on the screen, presses one through its
+accessible action and reads the names back, then closes the window and exits through the
+menu. Run by tests/e2e/atspi.sh on a private session bus.
    atspi_walk.py <path to binmult> [seconds a change may take]
 Prints what failed on standard output and exits non-zero."""
 
@@ -119,6 +120,28 @@ def read_window(window):
     return switches, leds
 
 
+def check_circuit(window, switches):
+    """The switches sit in one pane, the circuit, and a point on a switch finds it."""
+    circuit = need(find(window, Atspi.Role.SPLIT_PANE, "Circuit"), "a split pane 'Circuit'")
+    if circuit.get_parent().get_role() != Atspi.Role.DIALOG:
+        raise Failure(f"the circuit is in a {circuit.get_parent().get_role_name()}, not the window")
+    if not circuit.get_state_set().contains(Atspi.StateType.SHOWING):
+        raise Failure("the circuit is not showing")
+    for bit, (_, switch) in switches.items():
+        parent = switch.get_parent()
+        if parent.get_role() != Atspi.Role.SPLIT_PANE or parent.get_name() != "Circuit":
+            raise Failure(f"switch {bit} is in '{parent.get_name()}' ({parent.get_role_name()})")
+        index = switch.get_index_in_parent()
+        if circuit.get_child_at_index(index).get_name() != switch.get_name():
+            raise Failure(f"switch {bit} is not the circuit's child {index}, as it says")
+        box = Atspi.Component.get_extents(switch, Atspi.CoordType.SCREEN)
+        hit = Atspi.Component.get_accessible_at_point(
+            window, box.x + box.width // 2, box.y + box.height // 2, Atspi.CoordType.SCREEN)
+        if hit is None or hit.get_name() != switch.get_name():
+            raise Failure(f"the middle of switch {bit} finds "
+                          f"{hit.get_name() if hit else 'nothing'}")
+
+
 def states(window):
     switches, leds = read_window(window)
     return ({bit: state for bit, (state, _) in switches.items()},
@@ -166,6 +189,7 @@ def walk(program):
         switches, leds = read_window(window)
         if set(leds) != LEDS:
             raise Failure(f"LEDs on the bus: {sorted(leds)}, want {sorted(LEDS)}")
+        check_circuit(window, switches)
         expected = ({bit: "open" for bit in SWITCHES}, {bit: "dark" for bit in LEDS})
         if states(window) != expected:
             raise Failure(f"a fresh window reads {states(window)}")

@@ -41,5 +41,16 @@ fi
 log=$XSESSION_RUNTIME/orca-test.log
 
 # Debian's interpreter, which Orca itself runs on.
-xsession_run_on_bus "$log" '^(PASS|FIGURE):' /usr/bin/python3 -u "$here/orca_listen.py" \
-    "$binmult" "$XSESSION_RUNTIME" "${ORCA_TIMEOUT:-15}"
+session() {
+    xsession_run_on_bus "$log" '^(PASS|FIGURE):' /usr/bin/python3 -u "$here/orca_listen.py" \
+        "$binmult" "$XSESSION_RUNTIME" "${ORCA_TIMEOUT:-15}"
+}
+# Qt waits only 100 ms for Orca's answer to each key. On a loaded machine it gives up
+# ("keyEventError NoReply"), and the key reaches the program while Orca acts on it too, so
+# Orca may say something else or nothing. A second session, with a fresh Orca and program,
+# decides; its failure fails the check.
+if ! session; then
+    echo "orca.sh: RETRY: the Orca session above failed; running it once more" >&2
+    session
+    echo "orca.sh: the second Orca session passed; the first failure is above" >&2
+fi

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Works the real program as a blind student does, with the keyboard only, and checks what
 Orca speaks after each keystroke: opening each window, toggling every bit, reading the
-numbers, the keyboard help, the main window's explanations, the menus and Exit. Run by
-tests/e2e/orca.sh on a private X server and session bus.
+numbers, the grid, the keyboard help, the main window's explanations, the menus by Alt and
+by F10, and Exit. Run by tests/e2e/orca.sh on a private X server and session bus.
    orca_listen.py <path to binmult> <scratch folder> [seconds an answer may take]
 Prints PASS and FIGURE lines, or what failed with everything Orca said, and exits non-zero
 on failure."""
@@ -190,6 +190,12 @@ def walk(program_path, scratch):
         student.press("F1 speaks the main window's keys", ["F1"], r"Keyboard help",
                       r"F10 opens the menus")
         student.press("OK closes the help", ["Return"], r"^2x2-bits multiplier push button")
+        # Alt pressed and released alone reaches the menu bar, as on the desktops; right
+        # after a dialog, when Orca is busiest and answers keys late.
+        student.press("Alt alone reaches the File menu", ["alt"], r"^File\.?$")
+        student.press("Down opens it at Exit", ["Down"], r"^Exit\.?$")
+        student.press("Escape closes the menu", ["Escape"], r"^File\.?$")
+        student.press("Escape leaves the menu bar", ["Escape"], r"^2x2-bits multiplier push button")
         circuit_window(student, "2x2-bits multiplier", "2-bit by 2-bit binary multiplier.",
                        ["A0", "A1", "B0", "B1"],
                        ["A0 closed. Product 0, binary 0000", "A1 closed. Product 0, binary 0000",

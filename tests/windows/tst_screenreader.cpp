@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -106,6 +107,62 @@ private slots:
         qInfo("%s: %lld accessible objects of %lld widgets, %d decorations left out",
               QTest::currentDataTag(), static_cast<long long>(all.size()),
               static_cast<long long>(widgets.size()), decorations);
+    }
+
+    // The schematic's parts sit in one object, the circuit, a pane the screen reader does
+    // not search for loose labels as the window opens; the window's sentences and
+    // controls stay beside it, and hit-testing finds each part through it.
+    void partsSitInTheCircuit_data() { windowsTable(); }
+    void partsSitInTheCircuit() {
+        QFETCH(CircuitWindow *, window);
+        QVERIFY(showActive(window));
+        QAccessibleInterface *top = face(window);
+        QList<QAccessibleInterface *> circuits;
+        for (int i = 0; i < top->childCount(); ++i) {
+            QAccessibleInterface *child = top->child(i);
+            QCOMPARE(top->indexOfChild(child), i);
+            QCOMPARE(child->parent(), top);
+            if (child->role() == QAccessible::Splitter)
+                circuits << child;
+        }
+        QCOMPARE(circuits.size(), 1);
+        QAccessibleInterface *circuit = circuits[0];
+        QCOMPARE(circuit->text(QAccessible::Name), QStringLiteral("Circuit"));
+        QVERIFY(!circuit->state().invisible);
+        QStringList names;
+        for (int i = 0; i < circuit->childCount(); ++i) {
+            QAccessibleInterface *part = circuit->child(i);
+            QCOMPARE(part->parent(), circuit);
+            QCOMPARE(circuit->indexOfChild(part), i);
+            QVERIFY(screenreader::inCircuit(static_cast<QWidget *>(part->object())));
+            names << part->text(QAccessible::Name);
+        }
+        for (const TSwitch &part : std::as_const(window->Switches))
+            QVERIFY(circuit->indexOfChild(face(part.Image)) >= 0);
+        for (ShapeWidget *led : std::as_const(window->Leds))
+            QCOMPARE(face(led)->parent(), circuit);
+        // The bit labels and the captions of the drawing, read as written.
+        QVERIFY2(names.contains(QStringLiteral("A1")), qPrintable(names.join(u'|')));
+        QVERIFY2(names.contains(QStringLiteral("+Vs")), qPrintable(names.join(u'|')));
+        QWidget *grid = window->findChild<QTableWidget *>();
+        QWidget *display =
+            grid ? grid : window->findChild<QLineEdit *>(QStringLiteral("edResultDec"));
+        for (QWidget *own : {window->findChild<QWidget *>(QStringLiteral("StaticText1")),
+                             window->findChild<QWidget *>(QStringLiteral("Label18")),
+                             window->findChild<QWidget *>(QStringLiteral("btClose")), display}) {
+            QVERIFY(own);
+            QCOMPARE(face(own)->parent(), top);
+            QVERIFY2(top->indexOfChild(face(own)) >= 0, qPrintable(own->objectName()));
+        }
+        // Hit-testing: a switch through the circuit; the hint set in the drawing directly.
+        QWidget *first = window->Switches[0].Image;
+        const QPoint onSwitch = first->mapToGlobal(first->rect().center());
+        QCOMPARE(top->childAt(onSwitch.x(), onSwitch.y()), circuit);
+        QCOMPARE(circuit->childAt(onSwitch.x(), onSwitch.y()), face(first));
+        QVERIFY(circuit->rect().contains(face(first)->rect()));
+        QWidget *hint = window->findChild<QWidget *>(QStringLiteral("Label18"));
+        const QPoint onHint = hint->mapToGlobal(hint->rect().center());
+        QCOMPARE(top->childAt(onHint.x(), onHint.y()), face(hint));
     }
 
     void partsSayWhatTheyAre() {
