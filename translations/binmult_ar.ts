@@ -278,8 +278,8 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
         <translation>مع قارئ الشاشة، ينتقل Tab من الأزرار إلى الشروح؛ ويقرؤها السهمان لأعلى ولأسفل سطرًا سطرًا.</translation>
     </message>
     <message>
-        <source>F10 opens the menus.</source>
-        <translation>يفتح F10 القوائم.</translation>
+        <source>F10 opens the menus; Alt pressed and released alone reaches the menu bar.</source>
+        <translation>يفتح F10 القوائم؛ والضغط على Alt وحدها ثم تركها يصل إلى شريط القوائم.</translation>
     </message>
     <message>
         <source>Binary multipliers closed</source>

@@ -278,8 +278,8 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
         <translation>Mit einem Bildschirmleser geht Tab von den Schaltflächen weiter in die Erklärungen; Auf und Ab lesen sie Zeile für Zeile.</translation>
     </message>
     <message>
-        <source>F10 opens the menus.</source>
-        <translation>F10 öffnet die Menüs.</translation>
+        <source>F10 opens the menus; Alt pressed and released alone reaches the menu bar.</source>
+        <translation>F10 öffnet die Menüs; Alt allein gedrückt und losgelassen führt zur Menüleiste.</translation>
     </message>
     <message>
         <source>Binary multipliers closed</source>

@@ -278,8 +278,8 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
         <translation>Con un lector de pantalla, Tab pasa de los botones a las explicaciones; Arriba y Abajo las leen línea por línea.</translation>
     </message>
     <message>
-        <source>F10 opens the menus.</source>
-        <translation>F10 abre los menús.</translation>
+        <source>F10 opens the menus; Alt pressed and released alone reaches the menu bar.</source>
+        <translation>F10 abre los menús; pulsar y soltar solo Alt lleva a la barra de menús.</translation>
     </message>
     <message>
         <source>Binary multipliers closed</source>

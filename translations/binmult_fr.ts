@@ -278,8 +278,8 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
         <translation>Avec un lecteur d’écran, Tab passe des boutons aux explications ; Haut et Bas les lisent ligne par ligne.</translation>
     </message>
     <message>
-        <source>F10 opens the menus.</source>
-        <translation>F10 ouvre les menus.</translation>
+        <source>F10 opens the menus; Alt pressed and released alone reaches the menu bar.</source>
+        <translation>F10 ouvre les menus ; Alt pressée puis relâchée seule mène à la barre de menus.</translation>
     </message>
     <message>
         <source>Binary multipliers closed</source>

@@ -278,8 +278,8 @@ Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K p
         <translation>Com um leitor de tela, Tab passa dos botões para as explicações; as setas para cima e para baixo as leem linha por linha.</translation>
     </message>
     <message>
-        <source>F10 opens the menus.</source>
-        <translation>F10 abre os menus.</translation>
+        <source>F10 opens the menus; Alt pressed and released alone reaches the menu bar.</source>
+        <translation>F10 abre os menus; pressionar e soltar só Alt leva à barra de menus.</translation>
     </message>
     <message>
         <source>Binary multipliers closed</source>

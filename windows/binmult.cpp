@@ -66,7 +66,8 @@ QString TfBinMult::keyboardHelp() const {
         {tr("Space opens the circuit window of the focused button."),
          tr("With a screen reader on, Tab goes on from the buttons into the explanations; "
             "Up and Down read them line by line."),
-         tr("F10 opens the menus.")});
+         tr("F10 opens the menus; Alt pressed and released alone reaches the "
+            "menu bar.")});
 }
 
 void TfBinMult::mFileExitClick() {

@@ -309,6 +309,7 @@ private slots:
     void mainWindowHelp() {
         const QString help = fBinMult->keyboardHelp();
         QVERIFY2(help.contains(QStringLiteral("F10 opens the menus")), qPrintable(help));
+        QVERIFY2(help.contains(QStringLiteral("Alt pressed and released alone")), qPrintable(help));
         QVERIFY2(help.contains(QStringLiteral("Keyboard help: F1")), qPrintable(help));
         QVERIFY2(help.contains(QStringLiteral("explanations")), qPrintable(help));
     }
