@@ -11,9 +11,11 @@
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
+#include "circuitstate.h"
 #include "imagewidget.h"
+#include "levelsview.h"
+#include "replay.h"
 #include "shapewidget.h"
-#include "signalview.h"
 #include "startup.h"
 #include "switchpanel.h"
 
@@ -72,7 +74,7 @@ void panelPass() {
 
 // Clicks the window's switches in turn and times each click until the window has painted.
 void switchCycle(const char *title, CircuitWindow *window, bool levels = false) {
-    window->signalView()->setLevelsShown(levels);
+    window->levelsView()->setShown(levels);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowExposed(window))
@@ -108,7 +110,7 @@ void switchCycle(const char *title, CircuitWindow *window, bool levels = false) 
     std::printf("%s switch cycle%s, click to repainted: median %.3f ms, 99th percentile %.3f ms "
                 "(%d cycles)\n",
                 title, levels ? " with the levels view on" : "", p.median, p.p99, cycles);
-    window->signalView()->setLevelsShown(false);
+    window->levelsView()->setShown(false);
     window->hide();
 }
 

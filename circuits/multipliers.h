@@ -53,6 +53,10 @@ void Multiply4x3(const std::array<bool, 3> &Multiplier, const TFourBits &Multipl
 
 // The same multipliers over any signal type (see adders.h).
 
+// Every evaluation of a multiplier so far, over any signal type. A click costs two, the
+// switch cycle's own and the one its views share; the tests hold it to that.
+inline unsigned long MultiplierEvaluations = 0;
+
 namespace multipliers_detail {
 
 // One AND gate of the array: the multiplier bit of its level and the multiplicand bit
@@ -82,6 +86,7 @@ void EvaluateAndGates(const std::array<Bit, Levels> &Multiplier,
 template <class Bit>
 void Multiply2x2(Bit A0, Bit A1, Bit B0, Bit B1, Bit &C0, Bit &C1, Bit &C2, Bit &C3,
                  TSignals2x2Of<Bit> *Signals = nullptr) {
+    ++MultiplierEvaluations;
     const Bit P00 = AndGate(A0, B0);
     const Bit P01 = AndGate(A0, B1);
     const Bit P10 = AndGate(A1, B0);
@@ -101,6 +106,7 @@ void Multiply2x2(Bit A0, Bit A1, Bit B0, Bit B1, Bit &C0, Bit &C1, Bit &C2, Bit 
 template <class Bit>
 void Multiply4x2(const std::array<Bit, 2> &Multiplier, const TFourBitsOf<Bit> &Multiplicand,
                  std::vector<Bit> &Product, TSignals4x2Of<Bit> *Signals = nullptr) {
+    ++MultiplierEvaluations;
     Product.assign(6, Bit(false));
 
     std::array<std::array<multipliers_detail::TAndGate<Bit>, 4>, 2> Gates{};
@@ -129,6 +135,7 @@ void Multiply4x2(const std::array<Bit, 2> &Multiplier, const TFourBitsOf<Bit> &M
 template <class Bit>
 void Multiply4x3(const std::array<Bit, 3> &Multiplier, const TFourBitsOf<Bit> &Multiplicand,
                  std::vector<Bit> &Product, TSignals4x3Of<Bit> *Signals = nullptr) {
+    ++MultiplierEvaluations;
     Product.assign(7, Bit(false));
 
     std::array<std::array<multipliers_detail::TAndGate<Bit>, 4>, 3> Gates{};

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QStringList>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVariant>
 #include <QWidget>
@@ -19,6 +20,7 @@ constexpr const char *GeometryProperty = "designedGeometry";
 constexpr const char *FontProperty = "designedFontSize";
 constexpr const char *ColumnsProperty = "designedColumns";
 constexpr const char *RowProperty = "designedRowHeight";
+constexpr const char *UnplacedProperty = "outOfLayout";
 
 int scaled(double value, double scale) {
     return static_cast<int>(std::lround(value * scale));
@@ -35,7 +37,7 @@ QList<QWidget *> placedControls(QWidget *window) {
     QList<QWidget *> controls;
     const QList<QWidget *> children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *child : children)
-        if (!child->isWindow())
+        if (!child->isWindow() && !child->property(UnplacedProperty).toBool())
             controls.append(child);
     return controls;
 }
@@ -92,7 +94,8 @@ void scaleGrid(QWidget *widget, double scale) {
         for (int column = 0; column < grid->columnCount(); ++column)
             for (int r = 0; r < grid->rowCount(); ++r)
                 if (const QTableWidgetItem *cell = grid->item(r, column);
-                    cell && metrics.horizontalAdvance(cell->text()) > grid->columnWidth(column) - 8)
+                    cell && metrics.horizontalAdvance(cell->text()) >
+                                grid->columnWidth(column) - gridCellPadding(grid))
                     return false;
         return true;
     };
@@ -138,6 +141,16 @@ void placeDesigned(QWidget *widget, const QRect &designed) {
     }
     widget->setProperty(GeometryProperty, designed);
     widget->setGeometry(drawnGeometry(window, designed));
+}
+
+int gridCellPadding(const QTableWidget *grid) {
+    // Item views keep the focus frame's margin and one pixel more on either side of a text.
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return 2 * margin + (grid->showGrid() ? 1 : 0);
+}
+
+void keepOutOfLayout(QWidget *widget) {
+    widget->setProperty(UnplacedProperty, true);
 }
 
 void scaleLayout(QWidget *window, double scale, QPoint origin) {

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QTableWidget;
 class QWidget;
 
 // The scale the window of this widget is drawn at; 1 unless scaleLayout changed it.
@@ -28,3 +29,11 @@ void placeDesigned(QWidget *widget, const QRect &designed);
 // Draws the window's controls at this scale, their top-left corner at origin in the
 // window. The window's own size is left to the caller.
 void scaleLayout(QWidget *window, double scale, QPoint origin = {});
+
+// A child of the window that the layout does not place, such as a panel beside the
+// drawing: scaling leaves it where its owner puts it.
+void keepOutOfLayout(QWidget *widget);
+
+// The pixels of a grid cell's width that its text cannot use: the style's text margin on
+// either side and the grid line. They do not scale.
+int gridCellPadding(const QTableWidget *grid);

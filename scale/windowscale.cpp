@@ -4,11 +4,11 @@
 
 #include "layoutscale.h"
 
+#include "settings.h"
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 #include <QWindow>
 
@@ -79,7 +79,7 @@ void WindowScale::setZoom(double zoom) {
     if (zoom == m_zoom)
         return;
     m_zoom = zoom;
-    QSettings().setValue(settingsKey(), qRound(zoom * 100));
+    settings::remembered().setValue(settingsKey(), qRound(zoom * 100));
     apply();
 }
 
@@ -112,25 +112,54 @@ void WindowScale::setFullScreen(bool on) {
     }
 }
 
+void WindowScale::setSidePanel(QWidget *panel) {
+    m_side = panel;
+    panel->installEventFilter(this);
+}
+
+int WindowScale::sideWidth() const {
+    return m_side && !m_side->isHidden() ? m_side->sizeHint().width() : 0;
+}
+
+void WindowScale::placeSidePanel() {
+    if (!m_side || m_side->isHidden())
+        return;
+    const int width = sideWidth();
+    m_side->setGeometry(m_window->width() - width, 0, width, m_window->height());
+}
+
 bool WindowScale::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_side) {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+            if (m_window->isFullScreen())
+                fill();
+            else
+                apply();
+            placeSidePanel();
+        }
+        return false;
+    }
     if (watched == m_window) {
         if (event->type() == QEvent::Show) {
             if (!m_designed.isValid()) {
                 m_designed = m_window->size();
                 if (m_kind == Zoomable)
-                    m_zoom = std::clamp(QSettings().value(settingsKey(), 100).toInt() / 100.0,
-                                        steps().first(), steps().last());
+                    m_zoom =
+                        std::clamp(settings::remembered().value(settingsKey(), 100).toInt() / 100.0,
+                                   steps().first(), steps().last());
             }
             if (!m_window->isFullScreen())
                 apply();
         } else if (event->type() == QEvent::Resize && m_designed.isValid() &&
-                   m_window->size() != scaledSize(m_scale)) {
+                   m_window->size() != windowSize(m_scale)) {
             // Full screen, or resized by its frame: the drawing fills the window. Once a
             // resize by the frame is over, the window fits its drawing again.
             fill();
             if (m_kind == Zoomable && !m_window->isFullScreen())
                 m_settle.start();
         }
+        if (event->type() == QEvent::Resize)
+            placeSidePanel();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -142,7 +171,7 @@ void WindowScale::apply() {
                            ->availableGeometry();
     const QMargins frame = frameMargins(m_window);
     const QSize room = area.size().shrunkBy(frame);
-    const double fit = std::min(room.width() / double(m_designed.width()),
+    const double fit = std::min((room.width() - sideWidth()) / double(m_designed.width()),
                                 room.height() / double(m_designed.height()));
     // Only the circuit layouts scale; another window is only kept on the screen.
     const double scale = m_kind == Zoomable ? std::min(m_zoom, fit) : 1.0;
@@ -150,7 +179,7 @@ void WindowScale::apply() {
     m_scale = scale;
     if (scale != 1.0 || m_window->property("layoutScale").isValid())
         scaleLayout(m_window, scale);
-    const QSize size = scaledSize(scale);
+    const QSize size = windowSize(scale);
     if (m_window->size() != size)
         m_window->resize(size);
     // The frame stays on the screen: the window moves in from an edge it would cross.
@@ -167,18 +196,23 @@ void WindowScale::settle() {
         return;
     m_scale = layoutScale(m_window);
     scaleLayout(m_window, m_scale);
-    if (m_window->size() != scaledSize(m_scale))
-        m_window->resize(scaledSize(m_scale));
+    placeSidePanel();
+    if (m_window->size() != windowSize(m_scale))
+        m_window->resize(windowSize(m_scale));
 }
 
 QSize WindowScale::scaledSize(double scale) const {
     return {scaled(m_designed.width(), scale), scaled(m_designed.height(), scale)};
 }
 
+QSize WindowScale::windowSize(double scale) const {
+    return scaledSize(scale) + QSize(sideWidth(), 0);
+}
+
 void WindowScale::fill() {
     if (m_kind != Zoomable)
         return;
-    const QSize area = m_window->size();
+    const QSize area = m_window->size() - QSize(sideWidth(), 0);
     const double scale = std::min(area.width() / double(m_designed.width()),
                                   area.height() / double(m_designed.height()));
     const QSize drawn = scaledSize(scale);

@@ -33,6 +33,10 @@ public:
     void actualSize();
     void setFullScreen(bool on);
 
+    // A panel beside the drawing, on the right: while it shows, the window grows by its
+    // width and the drawing scales in what is left.
+    void setSidePanel(QWidget *panel);
+
     // The zoom steps, from 50 % to 200 %.
     static const QList<double> &steps();
 
@@ -44,6 +48,9 @@ private:
     void fill();
     void settle();
     QSize scaledSize(double scale) const;
+    QSize windowSize(double scale) const;
+    int sideWidth() const;
+    void placeSidePanel();
     QString settingsKey() const;
 
     QWidget *m_window;
@@ -52,5 +59,6 @@ private:
     double m_zoom = 1.0;
     double m_scale = 1.0;
     QPointer<QAction> m_fullScreen;
+    QPointer<QWidget> m_side;
     QTimer m_settle;
 };

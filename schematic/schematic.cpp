@@ -163,6 +163,7 @@ Schematic readSchematic(const QWidget *window) {
                                            .arg(wire.name, key);
             continue;
         }
+        result.pictures.insert(name, image);
         if (image->picture().endsWith(QLatin1String("adder4.svg"))) {
             // Inputs and outputs are the wires that end on the block's left and right edges.
             const QRect block = image->geometry();

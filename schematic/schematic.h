@@ -20,19 +20,22 @@
 // Bars join where an end of one lies on the other or on a dot; bars that cross mid-way
 // do not. A wire joins the terminal its end reaches.
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 class QWidget;
+class ImageWidget;
 class ShapeWidget;
 
 using Net = QSet<QString>;
 
 struct Schematic {
     QList<Net> nets; // every group of joined wires, as the terminals it reaches
-    QList<QList<const ShapeWidget *>> shapes; // the wires and dots of each net, same order
-    QStringList problems;                     // breaches of the drawing conventions
+    QList<QList<const ShapeWidget *>> shapes;     // the wires and dots of each net, same order
+    QStringList problems;                         // breaches of the drawing conventions
+    QHash<QString, const ImageWidget *> pictures; // the gates and adders, by name
 };
 
 Schematic readSchematic(const QWidget *window);

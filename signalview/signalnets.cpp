@@ -38,11 +38,8 @@ Picture::Kind kindOf(const ImageWidget *image) {
 
 // The identity of the slot of the given kind, unit and bit; -1 when there is none.
 int identityOf(const CircuitModel &model, SignalKind kind, int unit, int bit) {
-    const auto &all = model.signalSlots();
-    for (std::size_t s = 0; s < all.size(); ++s)
-        if (all[s].kind == kind && all[s].unit == unit && all[s].bit == bit)
-            return model.identities()[s];
-    return -1;
+    const int slot = model.slotOf(kind, unit, bit);
+    return slot < 0 ? -1 : model.identities()[static_cast<std::size_t>(slot)];
 }
 
 // Resolves one picture whose inputs all carry a known signal: the signals its outputs
@@ -120,7 +117,7 @@ SignalNetlist readSignalNets(QWidget *window, const CircuitModel &model) {
         }
     }
     for (auto it = pictures.begin(); it != pictures.end(); ++it)
-        it->kind = kindOf(window->findChild<const ImageWidget *>(it.key()));
+        it->kind = kindOf(drawn.pictures.value(it.key()));
 
     // Signals pass from the inputs through the pictures until nothing new is learnt.
     QSet<QString> resolved;

@@ -4,36 +4,6 @@
 <context>
     <name>CircuitWindow</name>
     <message>
-        <source>Switch %1: click it, or type %2 then %3</source>
-        <translation>المفتاح %1: انقر عليه، أو اكتب %2 ثم %3</translation>
-    </message>
-    <message>
-        <source>closed</source>
-        <translation>مغلق</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>مفتوح</translation>
-    </message>
-    <message>
-        <source>%1 = %2, weight %3</source>
-        <translation>%1 = %2، الوزن %3</translation>
-    </message>
-    <message>
-        <source>Half adder: %1 + %2 = sum %3, carry %4</source>
-        <translation>نصف جامع: %1 + %2 = المجموع %3، الحمل %4</translation>
-    </message>
-    <message>
-        <source>4-bit adder
-X = %1
-Y = %2
-sum = %3, carry %4</source>
-        <translation>جامع 4 بت
-X = %1
-Y = %2
-المجموع = %3، الحمل %4</translation>
-    </message>
-    <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
         <translation>اكتب اسم المفتاح لتبديله، مثلًا A ثم 1. يقرأ N الأعداد، ويعرض F1 كل المفاتيح.</translation>
     </message>
@@ -57,6 +27,31 @@ Y = %2
         <source>Result</source>
         <translation>الناتج</translation>
     </message>
+</context>
+<context>
+    <name>LevelsView</name>
+    <message>
+        <source>Show signal levels</source>
+        <translation>إظهار مستويات الإشارات</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Replay the last change</source>
+        <translation>إعادة عرض آخر تغيير</translation>
+    </message>
+    <message>
+        <source>Stop the replay</source>
+        <translation>إيقاف الإعادة</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>تأخير البوابة %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>StateTexts</name>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
@@ -66,8 +61,42 @@ Y = %2
         <translation>%1 %2. حاصل الضرب %3، بالثنائي %4</translation>
     </message>
     <message>
+        <source>closed</source>
+        <translation>مغلق</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>مفتوح</translation>
+    </message>
+    <message>
+        <source>%1 = %2, weight %3</source>
+        <translation>%1 = %2، الوزن %3</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays in the last change</source>
+        <translation>استقر بعد %1 من تأخيرات البوابات في آخر تغيير</translation>
+    </message>
+    <message>
+        <source>%1 settles after at most %2 gate delays</source>
+        <translation>يستقر %1 بعد %2 من تأخيرات البوابات على الأكثر</translation>
+    </message>
+    <message>
         <source>A%1 and B%2: %3</source>
         <translation>A%1 و B%2: %3</translation>
+    </message>
+    <message>
+        <source>Half adder: %1 + %2 = sum %3, carry %4</source>
+        <translation>نصف جامع: %1 + %2 = المجموع %3، الحمل %4</translation>
+    </message>
+    <message>
+        <source>4-bit adder
+X = %1
+Y = %2
+sum = %3, carry %4</source>
+        <translation>جامع 4 بت
+X = %1
+Y = %2
+المجموع = %3، الحمل %4</translation>
     </message>
     <message>
         <source>Bit %1</source>
@@ -83,90 +112,10 @@ Y = %2
     </message>
 </context>
 <context>
-    <name>SignalView</name>
+    <name>SwitchKeys</name>
     <message>
-        <source>Show signal levels</source>
-        <translation>إظهار مستويات الإشارات</translation>
-    </message>
-    <message>
-        <source>Replay the last change</source>
-        <translation>إعادة عرض آخر تغيير</translation>
-    </message>
-    <message>
-        <source>Stop the replay</source>
-        <translation>إيقاف الإعادة</translation>
-    </message>
-    <message>
-        <source>%1 settles after at most %2 gate delays</source>
-        <translation>يستقر %1 بعد %2 من تأخيرات البوابات على الأكثر</translation>
-    </message>
-    <message>
-        <source>settled after %1 gate delays in the last change</source>
-        <translation>استقر بعد %1 من تأخيرات البوابات في آخر تغيير</translation>
-    </message>
-    <message>
-        <source>gate delay %1 of %2</source>
-        <translation>تأخير البوابة %1 من %2</translation>
-    </message>
-    <message>
-        <source>the adder</source>
-        <translation>الجامع</translation>
-    </message>
-    <message>
-        <source>the first adder</source>
-        <translation>الجامع الأول</translation>
-    </message>
-    <message>
-        <source>the second adder</source>
-        <translation>الجامع الثاني</translation>
-    </message>
-    <message>
-        <source>+Vs, the supply = %1</source>
-        <translation>+Vs، التغذية = %1</translation>
-    </message>
-    <message>
-        <source>0V, a constant 0 = %1</source>
-        <translation>0V، صفر ثابت = %1</translation>
-    </message>
-    <message>
-        <source>the first half adder</source>
-        <translation>نصف الجامع الأول</translation>
-    </message>
-    <message>
-        <source>the second half adder</source>
-        <translation>نصف الجامع الثاني</translation>
-    </message>
-    <message>
-        <source>%1%2 from its switch</source>
-        <translation>%1%2 من مفتاحه</translation>
-    </message>
-    <message>
-        <source>sum bit %1 of %2</source>
-        <translation>بت المجموع %1 من %2</translation>
-    </message>
-    <message>
-        <source>carry into %1</source>
-        <translation>الحمل إلى %1</translation>
-    </message>
-    <message>
-        <source>carry out of %1</source>
-        <translation>الحمل الخارج من %1</translation>
-    </message>
-    <message>
-        <source>sum of %1</source>
-        <translation>مجموع %1</translation>
-    </message>
-    <message>
-        <source>carry of %1</source>
-        <translation>حمل %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 = %2</source>
-        <translation>%1 = %2</translation>
+        <source>Switch %1: click it, or type %2 then %3</source>
+        <translation>المفتاح %1: انقر عليه، أو اكتب %2 ثم %3</translation>
     </message>
 </context>
 <context>
@@ -487,6 +436,69 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
     <message>
         <source>Full screen</source>
         <translation>ملء الشاشة</translation>
+    </message>
+</context>
+<context>
+    <name>WireProbe</name>
+    <message>
+        <source>the adder</source>
+        <translation>الجامع</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>الجامع الأول</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>الجامع الثاني</translation>
+    </message>
+    <message>
+        <source>+Vs, the supply = %1</source>
+        <translation>+Vs، التغذية = %1</translation>
+    </message>
+    <message>
+        <source>0V, a constant 0 = %1</source>
+        <translation>0V، صفر ثابت = %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>نصف الجامع الأول</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>نصف الجامع الثاني</translation>
+    </message>
+    <message>
+        <source>%1%2 from its switch</source>
+        <translation>%1%2 من مفتاحه</translation>
+    </message>
+    <message>
+        <source>sum bit %1 of %2</source>
+        <translation>بت المجموع %1 من %2</translation>
+    </message>
+    <message>
+        <source>carry into %1</source>
+        <translation>الحمل إلى %1</translation>
+    </message>
+    <message>
+        <source>carry out of %1</source>
+        <translation>الحمل الخارج من %1</translation>
+    </message>
+    <message>
+        <source>sum of %1</source>
+        <translation>مجموع %1</translation>
+    </message>
+    <message>
+        <source>carry of %1</source>
+        <translation>حمل %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

@@ -4,36 +4,6 @@
 <context>
     <name>CircuitWindow</name>
     <message>
-        <source>Switch %1: click it, or type %2 then %3</source>
-        <translation>Schalter %1: anklicken oder %2 und dann %3 tippen</translation>
-    </message>
-    <message>
-        <source>closed</source>
-        <translation>geschlossen</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>offen</translation>
-    </message>
-    <message>
-        <source>%1 = %2, weight %3</source>
-        <translation>%1 = %2, Wertigkeit %3</translation>
-    </message>
-    <message>
-        <source>Half adder: %1 + %2 = sum %3, carry %4</source>
-        <translation>Halbaddierer: %1 + %2 = Summe %3, Übertrag %4</translation>
-    </message>
-    <message>
-        <source>4-bit adder
-X = %1
-Y = %2
-sum = %3, carry %4</source>
-        <translation>4-Bit-Addierer
-X = %1
-Y = %2
-Summe = %3, Übertrag %4</translation>
-    </message>
-    <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
         <translation>Tippen Sie den Namen eines Schalters, um ihn umzuschalten, zum Beispiel A und dann 1. N liest die Zahlen vor, F1 listet alle Tasten auf.</translation>
     </message>
@@ -57,6 +27,31 @@ Summe = %3, Übertrag %4</translation>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
+</context>
+<context>
+    <name>LevelsView</name>
+    <message>
+        <source>Show signal levels</source>
+        <translation>Signalpegel anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Replay the last change</source>
+        <translation>Letzte Änderung wiederholen</translation>
+    </message>
+    <message>
+        <source>Stop the replay</source>
+        <translation>Wiederholung anhalten</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>Gatterlaufzeit %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>StateTexts</name>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
@@ -66,8 +61,42 @@ Summe = %3, Übertrag %4</translation>
         <translation>%1 %2. Produkt %3, binär %4</translation>
     </message>
     <message>
+        <source>closed</source>
+        <translation>geschlossen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>%1 = %2, weight %3</source>
+        <translation>%1 = %2, Wertigkeit %3</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays in the last change</source>
+        <translation>nach %1 Gatterlaufzeiten stabil bei der letzten Änderung</translation>
+    </message>
+    <message>
+        <source>%1 settles after at most %2 gate delays</source>
+        <translation>%1 steht nach höchstens %2 Gatterlaufzeiten fest</translation>
+    </message>
+    <message>
         <source>A%1 and B%2: %3</source>
         <translation>A%1 und B%2: %3</translation>
+    </message>
+    <message>
+        <source>Half adder: %1 + %2 = sum %3, carry %4</source>
+        <translation>Halbaddierer: %1 + %2 = Summe %3, Übertrag %4</translation>
+    </message>
+    <message>
+        <source>4-bit adder
+X = %1
+Y = %2
+sum = %3, carry %4</source>
+        <translation>4-Bit-Addierer
+X = %1
+Y = %2
+Summe = %3, Übertrag %4</translation>
     </message>
     <message>
         <source>Bit %1</source>
@@ -83,90 +112,10 @@ Summe = %3, Übertrag %4</translation>
     </message>
 </context>
 <context>
-    <name>SignalView</name>
+    <name>SwitchKeys</name>
     <message>
-        <source>Show signal levels</source>
-        <translation>Signalpegel anzeigen</translation>
-    </message>
-    <message>
-        <source>Replay the last change</source>
-        <translation>Letzte Änderung wiederholen</translation>
-    </message>
-    <message>
-        <source>Stop the replay</source>
-        <translation>Wiederholung anhalten</translation>
-    </message>
-    <message>
-        <source>%1 settles after at most %2 gate delays</source>
-        <translation>%1 steht nach höchstens %2 Gatterlaufzeiten fest</translation>
-    </message>
-    <message>
-        <source>settled after %1 gate delays in the last change</source>
-        <translation>nach %1 Gatterlaufzeiten stabil bei der letzten Änderung</translation>
-    </message>
-    <message>
-        <source>gate delay %1 of %2</source>
-        <translation>Gatterlaufzeit %1 von %2</translation>
-    </message>
-    <message>
-        <source>the adder</source>
-        <translation>der Addierer</translation>
-    </message>
-    <message>
-        <source>the first adder</source>
-        <translation>der erste Addierer</translation>
-    </message>
-    <message>
-        <source>the second adder</source>
-        <translation>der zweite Addierer</translation>
-    </message>
-    <message>
-        <source>+Vs, the supply = %1</source>
-        <translation>+Vs, die Versorgung = %1</translation>
-    </message>
-    <message>
-        <source>0V, a constant 0 = %1</source>
-        <translation>0V, eine feste 0 = %1</translation>
-    </message>
-    <message>
-        <source>the first half adder</source>
-        <translation>der erste Halbaddierer</translation>
-    </message>
-    <message>
-        <source>the second half adder</source>
-        <translation>der zweite Halbaddierer</translation>
-    </message>
-    <message>
-        <source>%1%2 from its switch</source>
-        <translation>%1%2 von seinem Schalter</translation>
-    </message>
-    <message>
-        <source>sum bit %1 of %2</source>
-        <translation>Summenbit %1 von %2</translation>
-    </message>
-    <message>
-        <source>carry into %1</source>
-        <translation>Übertrag in %1</translation>
-    </message>
-    <message>
-        <source>carry out of %1</source>
-        <translation>Übertrag aus %1</translation>
-    </message>
-    <message>
-        <source>sum of %1</source>
-        <translation>Summe von %1</translation>
-    </message>
-    <message>
-        <source>carry of %1</source>
-        <translation>Übertrag von %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 = %2</source>
-        <translation>%1 = %2</translation>
+        <source>Switch %1: click it, or type %2 then %3</source>
+        <translation>Schalter %1: anklicken oder %2 und dann %3 tippen</translation>
     </message>
 </context>
 <context>
@@ -487,6 +436,69 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
     <message>
         <source>Full screen</source>
         <translation>Vollbild</translation>
+    </message>
+</context>
+<context>
+    <name>WireProbe</name>
+    <message>
+        <source>the adder</source>
+        <translation>der Addierer</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>der erste Addierer</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>der zweite Addierer</translation>
+    </message>
+    <message>
+        <source>+Vs, the supply = %1</source>
+        <translation>+Vs, die Versorgung = %1</translation>
+    </message>
+    <message>
+        <source>0V, a constant 0 = %1</source>
+        <translation>0V, eine feste 0 = %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>der erste Halbaddierer</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>der zweite Halbaddierer</translation>
+    </message>
+    <message>
+        <source>%1%2 from its switch</source>
+        <translation>%1%2 von seinem Schalter</translation>
+    </message>
+    <message>
+        <source>sum bit %1 of %2</source>
+        <translation>Summenbit %1 von %2</translation>
+    </message>
+    <message>
+        <source>carry into %1</source>
+        <translation>Übertrag in %1</translation>
+    </message>
+    <message>
+        <source>carry out of %1</source>
+        <translation>Übertrag aus %1</translation>
+    </message>
+    <message>
+        <source>sum of %1</source>
+        <translation>Summe von %1</translation>
+    </message>
+    <message>
+        <source>carry of %1</source>
+        <translation>Übertrag von %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

@@ -4,36 +4,6 @@
 <context>
     <name>CircuitWindow</name>
     <message>
-        <source>Switch %1: click it, or type %2 then %3</source>
-        <translation>Interruptor %1: haga clic en él, o escriba %2 y luego %3</translation>
-    </message>
-    <message>
-        <source>closed</source>
-        <translation>cerrado</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>abierto</translation>
-    </message>
-    <message>
-        <source>%1 = %2, weight %3</source>
-        <translation>%1 = %2, peso %3</translation>
-    </message>
-    <message>
-        <source>Half adder: %1 + %2 = sum %3, carry %4</source>
-        <translation>Semisumador: %1 + %2 = suma %3, acarreo %4</translation>
-    </message>
-    <message>
-        <source>4-bit adder
-X = %1
-Y = %2
-sum = %3, carry %4</source>
-        <translation>Sumador de 4 bits
-X = %1
-Y = %2
-suma = %3, acarreo %4</translation>
-    </message>
-    <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
         <translation>Escriba el nombre de un interruptor para cambiarlo, por ejemplo A y luego 1. N lee los números, F1 muestra todas las teclas.</translation>
     </message>
@@ -57,6 +27,31 @@ suma = %3, acarreo %4</translation>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
+</context>
+<context>
+    <name>LevelsView</name>
+    <message>
+        <source>Show signal levels</source>
+        <translation>Mostrar los niveles de señal</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Replay the last change</source>
+        <translation>Repetir el último cambio</translation>
+    </message>
+    <message>
+        <source>Stop the replay</source>
+        <translation>Detener la repetición</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>retardo de puerta %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>StateTexts</name>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
@@ -66,8 +61,42 @@ suma = %3, acarreo %4</translation>
         <translation>%1 %2. Producto %3, en binario %4</translation>
     </message>
     <message>
+        <source>closed</source>
+        <translation>cerrado</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>abierto</translation>
+    </message>
+    <message>
+        <source>%1 = %2, weight %3</source>
+        <translation>%1 = %2, peso %3</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays in the last change</source>
+        <translation>estable tras %1 retardos de puerta en el último cambio</translation>
+    </message>
+    <message>
+        <source>%1 settles after at most %2 gate delays</source>
+        <translation>%1 se estabiliza tras a lo sumo %2 retardos de puerta</translation>
+    </message>
+    <message>
         <source>A%1 and B%2: %3</source>
         <translation>A%1 y B%2: %3</translation>
+    </message>
+    <message>
+        <source>Half adder: %1 + %2 = sum %3, carry %4</source>
+        <translation>Semisumador: %1 + %2 = suma %3, acarreo %4</translation>
+    </message>
+    <message>
+        <source>4-bit adder
+X = %1
+Y = %2
+sum = %3, carry %4</source>
+        <translation>Sumador de 4 bits
+X = %1
+Y = %2
+suma = %3, acarreo %4</translation>
     </message>
     <message>
         <source>Bit %1</source>
@@ -83,90 +112,10 @@ suma = %3, acarreo %4</translation>
     </message>
 </context>
 <context>
-    <name>SignalView</name>
+    <name>SwitchKeys</name>
     <message>
-        <source>Show signal levels</source>
-        <translation>Mostrar los niveles de señal</translation>
-    </message>
-    <message>
-        <source>Replay the last change</source>
-        <translation>Repetir el último cambio</translation>
-    </message>
-    <message>
-        <source>Stop the replay</source>
-        <translation>Detener la repetición</translation>
-    </message>
-    <message>
-        <source>%1 settles after at most %2 gate delays</source>
-        <translation>%1 se estabiliza tras a lo sumo %2 retardos de puerta</translation>
-    </message>
-    <message>
-        <source>settled after %1 gate delays in the last change</source>
-        <translation>estable tras %1 retardos de puerta en el último cambio</translation>
-    </message>
-    <message>
-        <source>gate delay %1 of %2</source>
-        <translation>retardo de puerta %1 de %2</translation>
-    </message>
-    <message>
-        <source>the adder</source>
-        <translation>el sumador</translation>
-    </message>
-    <message>
-        <source>the first adder</source>
-        <translation>el primer sumador</translation>
-    </message>
-    <message>
-        <source>the second adder</source>
-        <translation>el segundo sumador</translation>
-    </message>
-    <message>
-        <source>+Vs, the supply = %1</source>
-        <translation>+Vs, la alimentación = %1</translation>
-    </message>
-    <message>
-        <source>0V, a constant 0 = %1</source>
-        <translation>0V, un 0 constante = %1</translation>
-    </message>
-    <message>
-        <source>the first half adder</source>
-        <translation>el primer semisumador</translation>
-    </message>
-    <message>
-        <source>the second half adder</source>
-        <translation>el segundo semisumador</translation>
-    </message>
-    <message>
-        <source>%1%2 from its switch</source>
-        <translation>%1%2 desde su interruptor</translation>
-    </message>
-    <message>
-        <source>sum bit %1 of %2</source>
-        <translation>bit de suma %1 de %2</translation>
-    </message>
-    <message>
-        <source>carry into %1</source>
-        <translation>acarreo hacia %1</translation>
-    </message>
-    <message>
-        <source>carry out of %1</source>
-        <translation>acarreo de salida de %1</translation>
-    </message>
-    <message>
-        <source>sum of %1</source>
-        <translation>suma de %1</translation>
-    </message>
-    <message>
-        <source>carry of %1</source>
-        <translation>acarreo de %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 = %2</source>
-        <translation>%1 = %2</translation>
+        <source>Switch %1: click it, or type %2 then %3</source>
+        <translation>Interruptor %1: haga clic en él, o escriba %2 y luego %3</translation>
     </message>
 </context>
 <context>
@@ -487,6 +436,69 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
     <message>
         <source>Full screen</source>
         <translation>Pantalla completa</translation>
+    </message>
+</context>
+<context>
+    <name>WireProbe</name>
+    <message>
+        <source>the adder</source>
+        <translation>el sumador</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>el primer sumador</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>el segundo sumador</translation>
+    </message>
+    <message>
+        <source>+Vs, the supply = %1</source>
+        <translation>+Vs, la alimentación = %1</translation>
+    </message>
+    <message>
+        <source>0V, a constant 0 = %1</source>
+        <translation>0V, un 0 constante = %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>el primer semisumador</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>el segundo semisumador</translation>
+    </message>
+    <message>
+        <source>%1%2 from its switch</source>
+        <translation>%1%2 desde su interruptor</translation>
+    </message>
+    <message>
+        <source>sum bit %1 of %2</source>
+        <translation>bit de suma %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry into %1</source>
+        <translation>acarreo hacia %1</translation>
+    </message>
+    <message>
+        <source>carry out of %1</source>
+        <translation>acarreo de salida de %1</translation>
+    </message>
+    <message>
+        <source>sum of %1</source>
+        <translation>suma de %1</translation>
+    </message>
+    <message>
+        <source>carry of %1</source>
+        <translation>acarreo de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

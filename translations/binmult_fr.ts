@@ -4,36 +4,6 @@
 <context>
     <name>CircuitWindow</name>
     <message>
-        <source>Switch %1: click it, or type %2 then %3</source>
-        <translation>Interrupteur %1 : cliquez dessus, ou tapez %2 puis %3</translation>
-    </message>
-    <message>
-        <source>closed</source>
-        <translation>fermé</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>ouvert</translation>
-    </message>
-    <message>
-        <source>%1 = %2, weight %3</source>
-        <translation>%1 = %2, poids %3</translation>
-    </message>
-    <message>
-        <source>Half adder: %1 + %2 = sum %3, carry %4</source>
-        <translation>Demi-additionneur : %1 + %2 = somme %3, retenue %4</translation>
-    </message>
-    <message>
-        <source>4-bit adder
-X = %1
-Y = %2
-sum = %3, carry %4</source>
-        <translation>Additionneur 4 bits
-X = %1
-Y = %2
-somme = %3, retenue %4</translation>
-    </message>
-    <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
         <translation>Tapez le nom d’un interrupteur pour le basculer, par exemple A puis 1. N lit les nombres, F1 liste toutes les touches.</translation>
     </message>
@@ -57,6 +27,31 @@ somme = %3, retenue %4</translation>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
+</context>
+<context>
+    <name>LevelsView</name>
+    <message>
+        <source>Show signal levels</source>
+        <translation>Afficher les niveaux des signaux</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Replay the last change</source>
+        <translation>Rejouer le dernier changement</translation>
+    </message>
+    <message>
+        <source>Stop the replay</source>
+        <translation>Arrêter la relecture</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>temps de porte %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>StateTexts</name>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
@@ -66,8 +61,42 @@ somme = %3, retenue %4</translation>
         <translation>%1 %2. Produit %3, en binaire %4</translation>
     </message>
     <message>
+        <source>closed</source>
+        <translation>fermé</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>ouvert</translation>
+    </message>
+    <message>
+        <source>%1 = %2, weight %3</source>
+        <translation>%1 = %2, poids %3</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays in the last change</source>
+        <translation>stabilisé après %1 temps de porte lors du dernier changement</translation>
+    </message>
+    <message>
+        <source>%1 settles after at most %2 gate delays</source>
+        <translation>%1 se stabilise après au plus %2 temps de propagation de porte</translation>
+    </message>
+    <message>
         <source>A%1 and B%2: %3</source>
         <translation>A%1 et B%2 : %3</translation>
+    </message>
+    <message>
+        <source>Half adder: %1 + %2 = sum %3, carry %4</source>
+        <translation>Demi-additionneur : %1 + %2 = somme %3, retenue %4</translation>
+    </message>
+    <message>
+        <source>4-bit adder
+X = %1
+Y = %2
+sum = %3, carry %4</source>
+        <translation>Additionneur 4 bits
+X = %1
+Y = %2
+somme = %3, retenue %4</translation>
     </message>
     <message>
         <source>Bit %1</source>
@@ -83,90 +112,10 @@ somme = %3, retenue %4</translation>
     </message>
 </context>
 <context>
-    <name>SignalView</name>
+    <name>SwitchKeys</name>
     <message>
-        <source>Show signal levels</source>
-        <translation>Afficher les niveaux des signaux</translation>
-    </message>
-    <message>
-        <source>Replay the last change</source>
-        <translation>Rejouer le dernier changement</translation>
-    </message>
-    <message>
-        <source>Stop the replay</source>
-        <translation>Arrêter la relecture</translation>
-    </message>
-    <message>
-        <source>%1 settles after at most %2 gate delays</source>
-        <translation>%1 se stabilise après au plus %2 temps de propagation de porte</translation>
-    </message>
-    <message>
-        <source>settled after %1 gate delays in the last change</source>
-        <translation>stabilisé après %1 temps de porte lors du dernier changement</translation>
-    </message>
-    <message>
-        <source>gate delay %1 of %2</source>
-        <translation>temps de porte %1 sur %2</translation>
-    </message>
-    <message>
-        <source>the adder</source>
-        <translation>l’additionneur</translation>
-    </message>
-    <message>
-        <source>the first adder</source>
-        <translation>le premier additionneur</translation>
-    </message>
-    <message>
-        <source>the second adder</source>
-        <translation>le second additionneur</translation>
-    </message>
-    <message>
-        <source>+Vs, the supply = %1</source>
-        <translation>+Vs, l’alimentation = %1</translation>
-    </message>
-    <message>
-        <source>0V, a constant 0 = %1</source>
-        <translation>0V, un 0 constant = %1</translation>
-    </message>
-    <message>
-        <source>the first half adder</source>
-        <translation>le premier demi-additionneur</translation>
-    </message>
-    <message>
-        <source>the second half adder</source>
-        <translation>le second demi-additionneur</translation>
-    </message>
-    <message>
-        <source>%1%2 from its switch</source>
-        <translation>%1%2 venant de son interrupteur</translation>
-    </message>
-    <message>
-        <source>sum bit %1 of %2</source>
-        <translation>bit de somme %1 de %2</translation>
-    </message>
-    <message>
-        <source>carry into %1</source>
-        <translation>retenue vers %1</translation>
-    </message>
-    <message>
-        <source>carry out of %1</source>
-        <translation>retenue sortant de %1</translation>
-    </message>
-    <message>
-        <source>sum of %1</source>
-        <translation>somme de %1</translation>
-    </message>
-    <message>
-        <source>carry of %1</source>
-        <translation>retenue de %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>%1 = %2</source>
-        <translation>%1 = %2</translation>
+        <source>Switch %1: click it, or type %2 then %3</source>
+        <translation>Interrupteur %1 : cliquez dessus, ou tapez %2 puis %3</translation>
     </message>
 </context>
 <context>
@@ -487,6 +436,69 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
     <message>
         <source>Full screen</source>
         <translation>Plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>WireProbe</name>
+    <message>
+        <source>the adder</source>
+        <translation>l’additionneur</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>le premier additionneur</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>le second additionneur</translation>
+    </message>
+    <message>
+        <source>+Vs, the supply = %1</source>
+        <translation>+Vs, l’alimentation = %1</translation>
+    </message>
+    <message>
+        <source>0V, a constant 0 = %1</source>
+        <translation>0V, un 0 constant = %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>le premier demi-additionneur</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>le second demi-additionneur</translation>
+    </message>
+    <message>
+        <source>%1%2 from its switch</source>
+        <translation>%1%2 venant de son interrupteur</translation>
+    </message>
+    <message>
+        <source>sum bit %1 of %2</source>
+        <translation>bit de somme %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry into %1</source>
+        <translation>retenue vers %1</translation>
+    </message>
+    <message>
+        <source>carry out of %1</source>
+        <translation>retenue sortant de %1</translation>
+    </message>
+    <message>
+        <source>sum of %1</source>
+        <translation>somme de %1</translation>
+    </message>
+    <message>
+        <source>carry of %1</source>
+        <translation>retenue de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

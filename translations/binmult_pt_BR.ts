@@ -4,36 +4,6 @@
 <context>
     <name>CircuitWindow</name>
     <message>
-        <source>Switch %1: click it, or type %2 then %3</source>
-        <translation>Chave %1: clique nela, ou digite %2 e depois %3</translation>
-    </message>
-    <message>
-        <source>closed</source>
-        <translation>fechada</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>aberta</translation>
-    </message>
-    <message>
-        <source>%1 = %2, weight %3</source>
-        <translation>%1 = %2, peso %3</translation>
-    </message>
-    <message>
-        <source>Half adder: %1 + %2 = sum %3, carry %4</source>
-        <translation>Meio-somador: %1 + %2 = soma %3, vai-um %4</translation>
-    </message>
-    <message>
-        <source>4-bit adder
-X = %1
-Y = %2
-sum = %3, carry %4</source>
-        <translation>Somador de 4 bits
-X = %1
-Y = %2
-soma = %3, vai-um %4</translation>
-    </message>
-    <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
         <translation>Digite o nome de uma chave para alterná-la, por exemplo A e depois 1. N lê os números, F1 lista todas as teclas.</translation>
     </message>
@@ -57,6 +27,31 @@ soma = %3, vai-um %4</translation>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
+</context>
+<context>
+    <name>LevelsView</name>
+    <message>
+        <source>Show signal levels</source>
+        <translation>Mostrar os níveis de sinal</translation>
+    </message>
+</context>
+<context>
+    <name>Replay</name>
+    <message>
+        <source>Replay the last change</source>
+        <translation>Repetir a última mudança</translation>
+    </message>
+    <message>
+        <source>Stop the replay</source>
+        <translation>Parar a repetição</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>atraso de porta %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>StateTexts</name>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
@@ -66,8 +61,42 @@ soma = %3, vai-um %4</translation>
         <translation>%1 %2. Produto %3, em binário %4</translation>
     </message>
     <message>
+        <source>closed</source>
+        <translation>fechada</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>aberta</translation>
+    </message>
+    <message>
+        <source>%1 = %2, weight %3</source>
+        <translation>%1 = %2, peso %3</translation>
+    </message>
+    <message>
+        <source>settled after %1 gate delays in the last change</source>
+        <translation>estável após %1 atrasos de porta na última mudança</translation>
+    </message>
+    <message>
+        <source>%1 settles after at most %2 gate delays</source>
+        <translation>%1 se estabiliza após no máximo %2 atrasos de porta</translation>
+    </message>
+    <message>
         <source>A%1 and B%2: %3</source>
         <translation>A%1 e B%2: %3</translation>
+    </message>
+    <message>
+        <source>Half adder: %1 + %2 = sum %3, carry %4</source>
+        <translation>Meio-somador: %1 + %2 = soma %3, vai-um %4</translation>
+    </message>
+    <message>
+        <source>4-bit adder
+X = %1
+Y = %2
+sum = %3, carry %4</source>
+        <translation>Somador de 4 bits
+X = %1
+Y = %2
+soma = %3, vai-um %4</translation>
     </message>
     <message>
         <source>Bit %1</source>
@@ -83,90 +112,10 @@ soma = %3, vai-um %4</translation>
     </message>
 </context>
 <context>
-    <name>SignalView</name>
+    <name>SwitchKeys</name>
     <message>
-        <source>Show signal levels</source>
-        <translation>Mostrar os níveis de sinal</translation>
-    </message>
-    <message>
-        <source>Replay the last change</source>
-        <translation>Repetir a última mudança</translation>
-    </message>
-    <message>
-        <source>Stop the replay</source>
-        <translation>Parar a repetição</translation>
-    </message>
-    <message>
-        <source>%1 settles after at most %2 gate delays</source>
-        <translation>%1 se estabiliza após no máximo %2 atrasos de porta</translation>
-    </message>
-    <message>
-        <source>settled after %1 gate delays in the last change</source>
-        <translation>estável após %1 atrasos de porta na última mudança</translation>
-    </message>
-    <message>
-        <source>gate delay %1 of %2</source>
-        <translation>atraso de porta %1 de %2</translation>
-    </message>
-    <message>
-        <source>the adder</source>
-        <translation>o somador</translation>
-    </message>
-    <message>
-        <source>the first adder</source>
-        <translation>o primeiro somador</translation>
-    </message>
-    <message>
-        <source>the second adder</source>
-        <translation>o segundo somador</translation>
-    </message>
-    <message>
-        <source>+Vs, the supply = %1</source>
-        <translation>+Vs, a alimentação = %1</translation>
-    </message>
-    <message>
-        <source>0V, a constant 0 = %1</source>
-        <translation>0V, um 0 constante = %1</translation>
-    </message>
-    <message>
-        <source>the first half adder</source>
-        <translation>o primeiro meio-somador</translation>
-    </message>
-    <message>
-        <source>the second half adder</source>
-        <translation>o segundo meio-somador</translation>
-    </message>
-    <message>
-        <source>%1%2 from its switch</source>
-        <translation>%1%2 vindo de sua chave</translation>
-    </message>
-    <message>
-        <source>sum bit %1 of %2</source>
-        <translation>bit de soma %1 de %2</translation>
-    </message>
-    <message>
-        <source>carry into %1</source>
-        <translation>vai-um para %1</translation>
-    </message>
-    <message>
-        <source>carry out of %1</source>
-        <translation>vai-um de saída de %1</translation>
-    </message>
-    <message>
-        <source>sum of %1</source>
-        <translation>soma de %1</translation>
-    </message>
-    <message>
-        <source>carry of %1</source>
-        <translation>vai-um de %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 = %2</source>
-        <translation>%1 = %2</translation>
+        <source>Switch %1: click it, or type %2 then %3</source>
+        <translation>Chave %1: clique nela, ou digite %2 e depois %3</translation>
     </message>
 </context>
 <context>
@@ -487,6 +436,69 @@ Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K p
     <message>
         <source>Full screen</source>
         <translation>Tela cheia</translation>
+    </message>
+</context>
+<context>
+    <name>WireProbe</name>
+    <message>
+        <source>the adder</source>
+        <translation>o somador</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>o primeiro somador</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>o segundo somador</translation>
+    </message>
+    <message>
+        <source>+Vs, the supply = %1</source>
+        <translation>+Vs, a alimentação = %1</translation>
+    </message>
+    <message>
+        <source>0V, a constant 0 = %1</source>
+        <translation>0V, um 0 constante = %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>o primeiro meio-somador</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>o segundo meio-somador</translation>
+    </message>
+    <message>
+        <source>%1%2 from its switch</source>
+        <translation>%1%2 vindo de sua chave</translation>
+    </message>
+    <message>
+        <source>sum bit %1 of %2</source>
+        <translation>bit de soma %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry into %1</source>
+        <translation>vai-um para %1</translation>
+    </message>
+    <message>
+        <source>carry out of %1</source>
+        <translation>vai-um de saída de %1</translation>
+    </message>
+    <message>
+        <source>sum of %1</source>
+        <translation>soma de %1</translation>
+    </message>
+    <message>
+        <source>carry of %1</source>
+        <translation>vai-um de %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 
 #include "binmult22.h"
 
+#include "circuitstate.h"
+#include "statetexts.h"
 #include "storedlayout.h"
 
 #include "multipliers.h"
@@ -38,40 +40,40 @@ void TfBinMult22::FormCreate() {
                 {imSwitchB0, shSwitchB0a, shSwitchB0b},
                 {imSwitchB1, shSwitchB1a, shSwitchB1b}};
     Leds = {shLedA0, shLedA1, shLedB0, shLedB1, shLedC0, shLedC1, shLedC2, shLedC3};
-    finishCreation();
+    finishCreation({Shape1, btClose, {sgMult}});
     CaptionBitLabels(this);
 }
 
-void TfBinMult22::describeSignals() {
-    TSignals2x2 inside{};
-    bool C0, C1, C2, C3;
-    Multiply2x2(LedStates[0], LedStates[1], LedStates[2], LedStates[3], C0, C1, C2, C3, &inside);
+void TfBinMult22::describeSignals(const CircuitState &state) {
     const struct {
         ImageWidget *gate;
         int a, b;
     } gates[] = {{Image1, 1, 1}, {Image4, 1, 0}, {Image5, 0, 1}, {Image6, 0, 0}};
     for (const auto &[gate, a, b] : gates)
-        describeAndGate(gate, a, b,
-                        inside.P[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)]);
-    describeHalfAdder(Image3, inside.HalfAdders[0]);
-    describeHalfAdder(Image2, inside.HalfAdders[1]);
-    describeGrid(sgMult, 4);
+        StateTexts::describeAndGate(gate, a, b, state.level(SignalKind::And, a, b));
+    StateTexts::describeHalfAdder(Image3, state.halfAdder(0));
+    StateTexts::describeHalfAdder(Image2, state.halfAdder(1));
+    StateTexts::describeGrid(sgMult, 4);
 }
 
 void TfBinMult22::imSwitchA0Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 0);
+    switchToggled(0);
 }
 
 void TfBinMult22::imSwitchA1Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 1);
+    switchToggled(1);
 }
 
 void TfBinMult22::imSwitchB0Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 2);
+    switchToggled(2);
 }
 
 void TfBinMult22::imSwitchB1Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 3);
+    switchToggled(3);
 }
 
 void binmult22::ToggleSwitch(std::span<const TSwitchData> SwitchTable, TSwitches &Switches,

@@ -22,7 +22,7 @@ public slots:
     void imSwitchB1Click();
 
 protected:
-    void describeSignals() override;
+    void describeSignals(const CircuitState &state) override;
 };
 
 extern TfBinMult22 *fBinMult22;

@@ -3,6 +3,8 @@
 
 #include "binmult42.h"
 
+#include "circuitstate.h"
+#include "statetexts.h"
 #include "storedlayout.h"
 
 #include "multipliers.h"
@@ -40,47 +42,53 @@ void TfBinMult42::FormCreate() {
                 {imSwitchB2, shSwitchB2a, shSwitchB2b}, {imSwitchB3, shSwitchB3a, shSwitchB3b}};
     Leds = {shLedA0, shLedA1, shLedB0, shLedB1, shLedB2, shLedB3,
             shLedC0, shLedC1, shLedC2, shLedC3, shLedC4, shLedC5};
-    finishCreation();
+    finishCreation({Shape1, btClose, {sgMult}});
     CaptionBitLabels(this);
 }
 
-void TfBinMult42::describeSignals() {
-    TSignals4x2 inside{};
-    TBooleans product;
-    Multiply4x2(OperandBits<2>(LedStates, 0), OperandBits<4>(LedStates, 2), product, &inside);
+void TfBinMult42::describeSignals(const CircuitState &state) {
     // Gate columns: A0's from Image1 (B3) down to Image6 (B0), then A1's.
     const std::array<std::array<ImageWidget *, 4>, 2> gates = {
         {{Image6, Image5, Image4, Image1}, {Image8, Image7, Image3, Image2}}};
     for (std::size_t a = 0; a < 2; ++a)
         for (std::size_t b = 0; b < 4; ++b)
-            describeAndGate(gates[a][b], static_cast<int>(a), static_cast<int>(b), inside.P[a][b]);
-    describeAdder(Image9, inside.Adder);
-    describeAdder(Label2, inside.Adder);
-    describeGrid(sgMult, 6);
+            StateTexts::describeAndGate(
+                gates[a][b], static_cast<int>(a), static_cast<int>(b),
+                state.level(SignalKind::And, static_cast<int>(a), static_cast<int>(b)));
+    const TAdderSignals adder = state.adder(0);
+    StateTexts::describeAdder(Image9, adder);
+    StateTexts::describeAdder(Label2, adder);
+    StateTexts::describeGrid(sgMult, 6);
 }
 
 void TfBinMult42::imSwitchA0Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 0);
+    switchToggled(0);
 }
 
 void TfBinMult42::imSwitchA1Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 1);
+    switchToggled(1);
 }
 
 void TfBinMult42::imSwitchB0Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 2);
+    switchToggled(2);
 }
 
 void TfBinMult42::imSwitchB1Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 3);
+    switchToggled(3);
 }
 
 void TfBinMult42::imSwitchB2Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 4);
+    switchToggled(4);
 }
 
 void TfBinMult42::imSwitchB3Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, 5);
+    switchToggled(5);
 }
 
 void binmult42::ToggleSwitch(std::span<const TSwitchData> SwitchTable, TSwitches &Switches,

@@ -24,7 +24,7 @@ public slots:
     void imSwitchB3Click();
 
 protected:
-    void describeSignals() override;
+    void describeSignals(const CircuitState &state) override;
 };
 
 extern TfBinMult42 *fBinMult42;

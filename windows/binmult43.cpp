@@ -3,7 +3,9 @@
 
 #include "binmult43.h"
 
+#include "circuitstate.h"
 #include "schematicaccess.h"
+#include "statetexts.h"
 #include "storedlayout.h"
 
 #include "multipliers.h"
@@ -43,17 +45,17 @@ void TfBinMult43::FormCreate() {
                 {imSwitchB3, shSwitchB3a, shSwitchB3b}};
     Leds = {shLedA0, shLedA1, shLedA2, shLedB0, shLedB1, shLedB2, shLedB3,
             shLedC0, shLedC1, shLedC2, shLedC3, shLedC4, shLedC5, shLedC6};
-    finishCreation();
+    finishCreation({Shape1,
+                    btClose,
+                    {edMultiplierBin, edMultiplierHex, edMultiplierDec, edMultiplicandBin,
+                     edMultiplicandHex, edMultiplicandDec, edResultBin, edResultHex, edResultDec}});
     Edits = {{{edMultiplierBin, edMultiplierHex, edMultiplierDec},
               {edMultiplicandBin, edMultiplicandHex, edMultiplicandDec},
               {edResultBin, edResultHex, edResultDec}}};
     CaptionBitLabels(this);
 }
 
-void TfBinMult43::describeSignals() {
-    TSignals4x3 inside{};
-    TBooleans product;
-    Multiply4x3(OperandBits<3>(LedStates, 0), OperandBits<4>(LedStates, 3), product, &inside);
+void TfBinMult43::describeSignals(const CircuitState &state) {
     // One gate column per multiplier bit, each listed from B0 up.
     const std::array<std::array<ImageWidget *, 4>, 3> gates = {
         {{Image6, Image5, Image4, Image1},
@@ -61,11 +63,14 @@ void TfBinMult43::describeSignals() {
          {Image16, Image15, Image11, Image10}}};
     for (std::size_t a = 0; a < 3; ++a)
         for (std::size_t b = 0; b < 4; ++b)
-            describeAndGate(gates[a][b], static_cast<int>(a), static_cast<int>(b), inside.P[a][b]);
-    describeAdder(Image9, inside.Adders[0]);
-    describeAdder(Label2, inside.Adders[0]);
-    describeAdder(Image14, inside.Adders[1]);
-    describeAdder(Label3, inside.Adders[1]);
+            StateTexts::describeAndGate(
+                gates[a][b], static_cast<int>(a), static_cast<int>(b),
+                state.level(SignalKind::And, static_cast<int>(a), static_cast<int>(b)));
+    const TAdderSignals first = state.adder(0), second = state.adder(1);
+    StateTexts::describeAdder(Image9, first);
+    StateTexts::describeAdder(Label2, first);
+    StateTexts::describeAdder(Image14, second);
+    StateTexts::describeAdder(Label3, second);
     const QStringList numbers = numberNames();
     const QString kinds[] = {tr("binary"), tr("hexadecimal"), QString()};
     for (std::size_t row = 0; row < 3; ++row)
@@ -84,30 +89,37 @@ QStringList TfBinMult43::numberNames() const {
 
 void TfBinMult43::imSwitchA0Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 0);
+    switchToggled(0);
 }
 
 void TfBinMult43::imSwitchA1Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 1);
+    switchToggled(1);
 }
 
 void TfBinMult43::imSwitchA2Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 2);
+    switchToggled(2);
 }
 
 void TfBinMult43::imSwitchB0Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 3);
+    switchToggled(3);
 }
 
 void TfBinMult43::imSwitchB1Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 4);
+    switchToggled(4);
 }
 
 void TfBinMult43::imSwitchB2Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 5);
+    switchToggled(5);
 }
 
 void TfBinMult43::imSwitchB3Click() {
     ToggleSwitch(SwitchTable, Switches, SwitchStates, Leds, LedStates, Edits, 6);
+    switchToggled(6);
 }
 
 void binmult43::ToggleSwitch(std::span<const TSwitchData> SwitchTable, TSwitches &Switches,

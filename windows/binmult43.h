@@ -39,7 +39,7 @@ public slots:
     void imSwitchB3Click();
 
 protected:
-    void describeSignals() override;
+    void describeSignals(const CircuitState &state) override;
     QStringList numberNames() const override;
 };
 

@@ -5,45 +5,34 @@
 
 #include "activation.h"
 #include "announcer.h"
+#include "circuitaccess.h"
+#include "circuitstate.h"
+#include "circuitview.h"
 #include "imagewidget.h"
 #include "keyboardhelp.h"
-#include "multipliers.h"
+#include "levelsview.h"
+#include "panelhost.h"
 #include "picture.h"
+#include "qtworkarounds.h"
 #include "readingmode.h"
+#include "replay.h"
 #include "schematicaccess.h"
+#include "shapelayer.h"
 #include "shapewidget.h"
-#include "signalview.h"
+#include "statetexts.h"
+#include "switchkeys.h"
+#include "tooltips.h"
 #include "windowscale.h"
+#include "wireprobe.h"
 
-#include <QAccessible>
 #include <QAction>
-#include <QApplication>
-#include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QShortcut>
-#include <QTableWidget>
 #include <QTimer>
-#include <QToolTip>
-#include <QWindow>
 
 CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *parent)
     : QDialog(parent), m_switchTable(switchTable) {
-    // Before the layout builds the parts, so each gets its own interface; the window's
-    // interface leaves the wires and dots out, and its labels can sit in the circuit.
-    screenreader::install();
-    static const bool windowsInstalled = [] {
-        QAccessible::installFactory([](const QString &key, QObject *object) {
-            if (key == QLatin1String("CircuitWindow"))
-                return screenreader::schematicWindowInterface(static_cast<QWidget *>(object));
-            if (key == QLatin1String("QLabel") && qobject_cast<CircuitWindow *>(object->parent()))
-                return screenreader::labelInterface(static_cast<QLabel *>(object));
-            return static_cast<QAccessibleInterface *>(nullptr);
-        });
-        return true;
-    }();
-    Q_UNUSED(windowsInstalled);
+    // Before the layout builds the parts, so each gets its own interface.
+    circuitaccess::install();
     // System menu and close box only: no minimise, maximise or help button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -54,57 +43,59 @@ CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *
     // language.
     setLayoutDirection(Qt::LeftToRight);
     watchApplicationReturns();
+    qtworkarounds::dropFocusConnectionsOnHide(this);
     new WindowScale(this, WindowScale::Zoomable);
 }
 
-namespace {
-
-// "imSwitchA1" -> "A1"
-QString bitOf(const QWidget *control, int prefix) {
-    return control->objectName().mid(prefix);
+// The views that read the state and the nets go before them.
+CircuitWindow::~CircuitWindow() {
+    delete m_replay;
+    delete m_levels;
+    delete m_toolTips;
 }
 
-} // namespace
-
-void CircuitWindow::finishCreation() {
+void CircuitWindow::finishCreation(const Parts &parts) {
     SwitchStates = TStatus(Switches.size(), false);
     LedStates = TStatus(Leds.size(), false);
-    bindSwitchKeys();
+    bindSwitchKeys(this, Switches);
     m_announcer = new Announcer(this);
-    for (ShapeWidget *led : std::as_const(Leds)) {
-        screenreader::markLed(led, bitOf(led, 5));
-        led->installEventFilter(this);
-    }
-    // After the layout's own binding, so the descriptions and the announcement follow
-    // the finished cycle.
-    for (qsizetype i = 0; i < Switches.size(); ++i) {
-        ImageWidget *image = Switches[i].Image;
-        screenreader::markSwitch(image, bitOf(image, 8));
-        connect(image, &ImageWidget::clicked, this, [this, i] {
-            describeState();
-            m_announcer->announce(toggleSentence(i));
-        });
+    m_toolTips = new ToolTips(this);
+    for (qsizetype i = 0; i < Leds.size(); ++i) {
+        screenreader::markLed(Leds[i], Leds[i]->objectName().mid(5));
+        m_toolTips->write(Leds[i], [this, i](QPoint) { return StateTexts::ledToolTip(*this, i); });
     }
     int multiplierBits = 0;
-    for (const TSwitch &part : std::as_const(Switches))
-        multiplierBits += bitOf(part.Image, 8).startsWith(QLatin1Char('A'));
-    m_signals =
-        new SignalView(this,
-                       CircuitModel::forOperands(multiplierBits, static_cast<int>(Switches.size()) -
-                                                                     multiplierBits),
-                       Leds, LedStates);
+    for (const TSwitch &part : std::as_const(Switches)) {
+        const QString bit = part.Image->objectName().mid(8);
+        screenreader::markSwitch(part.Image, bit);
+        multiplierBits += bit.startsWith(QLatin1Char('A'));
+    }
+    m_state = std::make_unique<CircuitState>(CircuitModel::forOperands(
+        multiplierBits, static_cast<int>(Switches.size()) - multiplierBits));
+
+    // The drawing is read while the layout still has its designed geometry.
+    m_netlist = readSignalNets(this, m_state->model());
+    m_probe = std::make_unique<WireProbe>(m_netlist, *m_state);
+    QList<ShapeWidget *> wires;
+    for (const SignalNet &net : std::as_const(m_netlist.nets))
+        wires.append(net.shapes);
+    // Qt repaints a hundred wires far faster as a few widgets than as a hundred.
+    for (ShapeLayer *layer : ShapeLayer::drawTogether(this, wires))
+        m_toolTips->write(layer,
+                          [this, layer](QPoint at) { return m_probe->text(layer->shapeAt(at)); });
+    m_levels = new LevelsView(this, m_netlist, *m_state);
+    m_replay = new Replay(this, *m_state, m_levels, Leds, LedStates, {parts.drawing, parts.close});
+    connect(m_replay, &Replay::frameShown, this, &CircuitWindow::showReplayFrame);
+
     addReadingActions();
     new WindowPicture(this, this);
     screenreader::quietDecorations(this);
     // With a screen reader the grid and the number displays are tab stops after Close.
-    QList<QWidget *> displays;
-    for (QWidget *child : findChildren<QWidget *>())
-        if (qobject_cast<QTableWidget *>(child) || qobject_cast<QLineEdit *>(child))
-            displays << child;
-    screenreader::makeReadable(displays);
-    // Named once the window's own creation has finished, so the first showing sends
+    screenreader::makeReadable(parts.displays);
+    // Described once the window's own creation has finished, so the first showing sends
     // the screen reader only what the reset changes.
-    QMetaObject::invokeMethod(this, &CircuitWindow::describeState, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { follow(-1); }, Qt::QueuedConnection);
     // Read out when the window opens.
     setAccessibleDescription(tr("Type a switch's name to toggle it, for example A then 1. "
                                 "N reads the numbers, F1 lists all keys."));
@@ -121,124 +112,72 @@ void CircuitWindow::addReadingActions() {
     addAction(help);
 }
 
+PanelHost *CircuitWindow::panels() {
+    // Made with the first panel: until then the window holds nothing it was not designed with.
+    if (!m_panels) {
+        m_panels = new PanelHost(this);
+        WindowScale::of(this)->setSidePanel(m_panels);
+    }
+    return m_panels;
+}
+
+void CircuitWindow::addView(CircuitView *view) {
+    m_views.append(view);
+    view->follow(*m_state);
+}
+
+void CircuitWindow::removeView(CircuitView *view) {
+    m_views.removeAll(view);
+}
+
 QStringList CircuitWindow::numberNames() const {
     return {tr("Number 1"), tr("Number 2"), tr("Result")};
-}
-
-int CircuitWindow::ledValue(QChar letter, int *bits) const {
-    int value = 0, count = 0;
-    for (qsizetype i = 0; i < Leds.size() && i < LedStates.size(); ++i) {
-        const QString bit = bitOf(Leds[i], 5);
-        if (bit[0] != letter)
-            continue;
-        ++count;
-        value += BoolToInt[LedStates[i]] << bit.mid(1).toInt();
-    }
-    if (bits)
-        *bits = count;
-    return value;
-}
-
-QString CircuitWindow::numbersSentence() const {
-    const QStringList names = numberNames();
-    const QChar letters[] = {u'A', u'B', u'C'};
-    QStringList parts;
-    for (std::size_t i = 0; i < 3; ++i)
-        parts << tr("%1: %2").arg(names.value(static_cast<qsizetype>(i))).arg(ledValue(letters[i]));
-    return parts.join(QStringLiteral(", "));
-}
-
-QString CircuitWindow::toggleSentence(qsizetype switchIndex) const {
-    int bits = 0;
-    const int product = ledValue(u'C', &bits);
-    return tr("%1 %2. Product %3, binary %4")
-        .arg(bitOf(Switches[switchIndex].Image, 8),
-             SwitchStates.value(switchIndex) ? tr("closed") : tr("open"))
-        .arg(product)
-        .arg(product, bits, 2, QLatin1Char('0'));
 }
 
 QString CircuitWindow::keyboardHelp() const {
     QStringList bits;
     for (const TSwitch &part : Switches)
-        bits << bitOf(part.Image, 8);
+        bits << part.Image->objectName().mid(8);
     // In the order a student reads them: A0 A1 ... B0 B1 ...
     std::sort(bits.begin(), bits.end());
     return screenreader::keyboardHelp(this, bits);
 }
 
 void CircuitWindow::readNumbers() {
-    m_announcer->announce(numbersSentence());
+    m_announcer->announce(StateTexts::numbers(*this));
 }
 
 void CircuitWindow::showKeyboardHelp() {
     screenreader::showKeyboardHelp(this, keyboardHelp());
 }
 
-// Typing a bit's name, A then 1, toggles that switch exactly as a click does, for
-// students who cannot use a mouse. The Close button stays the only tab stop (the
-// number displays join it while a screen reader is on).
-void CircuitWindow::bindSwitchKeys() {
-    for (const TSwitch &part : std::as_const(Switches)) {
-        const QString bit = bitOf(part.Image, 8);
-        // The letter typed with Shift or Caps Lock as well, and the digit with Shift
-        // where the keyboard needs it.
-        auto *shortcut = new QShortcut(this);
-        QList<QKeySequence> keys;
-        for (const char *letter : {"%1", "Shift+%1"})
-            for (const char *number : {"%2", "Shift+%2"})
-                keys.append(QKeySequence(QStringLiteral("%1, %2")
-                                             .arg(QLatin1String(letter), QLatin1String(number))
-                                             .arg(bit[0], bit[1])));
-        shortcut->setKeys(keys);
-        ImageWidget *image = part.Image;
-        connect(shortcut, &QShortcut::activated, image, &ImageWidget::clicked);
-        image->setToolTip(tr("Switch %1: click it, or type %2 then %3").arg(bit, bit[0], bit[1]));
-    }
+std::vector<bool> CircuitWindow::inputs() const {
+    std::vector<bool> bits(static_cast<std::size_t>(m_state->model().inputCount()));
+    for (std::size_t i = 0; i < bits.size() && i < static_cast<std::size_t>(LedStates.size()); ++i)
+        bits[i] = LedStates[static_cast<qsizetype>(i)];
+    return bits;
 }
 
-// Only what changed tells the screen reader anything, so a toggle sends a few events,
-// not one for every switch and LED.
-void CircuitWindow::describeState() {
-    for (qsizetype i = 0; i < Switches.size() && i < SwitchStates.size(); ++i)
-        screenreader::setSwitchClosed(Switches[i].Image, SwitchStates[i]);
-    for (qsizetype i = 0; i < Leds.size() && i < LedStates.size(); ++i)
-        screenreader::setLedLit(Leds[i], LedStates[i]);
-    describeSignals();
-    if (m_signals)
-        m_signals->refresh();
-    refreshToolTip();
+void CircuitWindow::switchToggled(int switchIndex) {
+    m_state->toggle(inputs());
+    follow(switchIndex);
 }
 
-// A tooltip showing while the state changes shows the new state: the part under the
-// mouse is asked again, as hovering asks, so tooltips written when asked follow as well.
-void CircuitWindow::refreshToolTip() {
-    if (!QToolTip::isVisible())
-        return;
-    QWidget *under = QApplication::widgetAt(QCursor::pos());
-    if (!under || under->window() != this)
-        return;
-    QHelpEvent help(QEvent::ToolTip, under->mapFromGlobal(QCursor::pos()), QCursor::pos());
-    QApplication::sendEvent(under, &help);
+void CircuitWindow::follow(int toggledSwitch) {
+    circuitaccess::describeParts(Switches, SwitchStates, Leds, LedStates);
+    describeSignals(*m_state);
+    m_toolTips->follow();
+    m_replay->follow();
+    m_levels->follow();
+    if (toggledSwitch >= 0)
+        m_announcer->announce(StateTexts::toggle(*this, toggledSwitch));
+    for (CircuitView *view : std::as_const(m_views))
+        view->follow(*m_state);
 }
 
-QString CircuitWindow::ledToolTip(qsizetype led) const {
-    const QString bit = bitOf(Leds[led], 5);
-    QStringList lines{tr("%1 = %2, weight %3")
-                          .arg(bit)
-                          .arg(LedStates.value(led) ? 1 : 0)
-                          .arg(1 << bit.mid(1).toInt())};
-    if (m_signals && bit.startsWith(QLatin1Char('C')))
-        lines << m_signals->productNotes(bit.mid(1).toInt());
-    return lines.join(QLatin1Char('\n'));
-}
-
-// An LED's tooltip is written when asked: a toggle changes a dozen of them, each time.
-bool CircuitWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::ToolTip)
-        if (const qsizetype led = Leds.indexOf(watched); led >= 0)
-            Leds[led]->setToolTip(ledToolTip(led));
-    return QDialog::eventFilter(watched, event);
+void CircuitWindow::showReplayFrame(int delay) {
+    for (CircuitView *view : std::as_const(m_views))
+        view->showDelay(*m_state, delay);
 }
 
 void CircuitWindow::FormActivate() {
@@ -246,10 +185,9 @@ void CircuitWindow::FormActivate() {
     UpdateSwitches(m_switchTable, Switches, SwitchStates);
     LedStates.fill(false);
     UpdateLeds(Leds, LedStates);
-    describeState();
     // A reset, not a change to replay.
-    if (m_signals)
-        m_signals->forgetChange();
+    m_state->reset(inputs());
+    follow(-1);
 }
 
 void CircuitWindow::btCloseClick() {
@@ -257,12 +195,6 @@ void CircuitWindow::btCloseClick() {
 }
 
 bool CircuitWindow::event(QEvent *event) {
-    // Qt 6.4 connects a window's focusObjectChanged to the application once more on
-    // every activation after the window was hidden while active, and never disconnects:
-    // memory grows with every showing, and each focus change fans out to all the copies.
-    if (event->type() == QEvent::Hide && windowHandle())
-        QObject::disconnect(windowHandle(), SIGNAL(focusObjectChanged(QObject *)), qApp,
-                            SLOT(_q_updateFocusObject(QObject *)));
     // Showing resets, and so does returning to the window from another application. The
     // program's own dialogs, menus and tooltips do not, nor does the window manager
     // taking the keyboard while the window is dragged or its window menu is open.
@@ -292,81 +224,4 @@ void CircuitWindow::hideEvent(QHideEvent *event) {
         if (!isVisible())
             destroy();
     });
-}
-
-namespace {
-
-QString bits(const TFourBits &value) {
-    QString text;
-    int number = 0;
-    for (int bit = 3; bit >= 0; --bit) {
-        const bool on = value[static_cast<std::size_t>(bit)];
-        text += on ? QLatin1Char('1') : QLatin1Char('0');
-        number += on << bit;
-    }
-    return QStringLiteral("%1 (%2)").arg(text).arg(number);
-}
-
-} // namespace
-
-void describeAndGate(ImageWidget *gate, int multiplierBit, int multiplicandBit, bool output) {
-    gate->setToolTip(QStringLiteral("A%1 \u00b7 B%2 = %3")
-                         .arg(multiplierBit)
-                         .arg(multiplicandBit)
-                         .arg(output ? 1 : 0));
-    // Spoken without the symbols: "A1 and B1: 1".
-    screenreader::setName(gate, CircuitWindow::tr("A%1 and B%2: %3")
-                                    .arg(multiplierBit)
-                                    .arg(multiplicandBit)
-                                    .arg(output ? 1 : 0));
-}
-
-void describeHalfAdder(ImageWidget *adder, const THalfAdderSignals &values) {
-    const QString text = CircuitWindow::tr("Half adder: %1 + %2 = sum %3, carry %4")
-                             .arg(values.X)
-                             .arg(values.Y)
-                             .arg(values.Sum)
-                             .arg(values.Carry);
-    adder->setToolTip(text);
-    screenreader::setName(adder, text);
-}
-
-void describeAdder(QWidget *adder, const TAdderSignals &values) {
-    adder->setToolTip(CircuitWindow::tr("4-bit adder\nX = %1\nY = %2\nsum = %3, carry %4")
-                          .arg(bits(values.X), bits(values.Y), bits(values.Sum))
-                          .arg(values.CarryOut ? 1 : 0));
-    // The picture is named by what it adds; the caption over it keeps its own text.
-    if (qobject_cast<ImageWidget *>(adder))
-        screenreader::setName(adder,
-                              adder->toolTip().replace(QLatin1Char('\n'), QStringLiteral(", ")));
-}
-
-// The grid's first row and column are its captions, drawn as cells. The hidden header
-// views carry them too, so a screen reader has real row and column headers to read when
-// moving through the table, and each cell says only its value.
-void describeGrid(QTableWidget *grid, int bitColumns) {
-    if (grid->model()->headerData(1, Qt::Vertical).toString() != gridCell(grid, 0, 1).trimmed()) {
-        QStringList columns{QString()};
-        for (int column = 1; column <= bitColumns; ++column)
-            columns << CircuitWindow::tr("Bit %1").arg(bitColumns - column);
-        columns << CircuitWindow::tr("Hexadecimal") << CircuitWindow::tr("Decimal");
-        grid->setHorizontalHeaderLabels(columns);
-        QStringList rows{QString()};
-        for (int row = 1; row < grid->rowCount(); ++row)
-            rows << gridCell(grid, 0, row).trimmed();
-        grid->setVerticalHeaderLabels(rows);
-    }
-    for (int row = 1; row < grid->rowCount(); ++row) {
-        const QString number = gridCell(grid, 0, row).trimmed();
-        for (int column = 1; column <= bitColumns + 2; ++column) {
-            QTableWidgetItem *cell = grid->item(row, column);
-            if (!cell)
-                continue;
-            const QString value = cell->text().trimmed();
-            // The decimal value is the one read on its own: "Number 1: 2", not "Number 1 2".
-            cell->setData(Qt::AccessibleTextRole,
-                          column == bitColumns + 2 ? CircuitWindow::tr("%1: %2").arg(number, value)
-                                                   : value);
-        }
-    }
 }

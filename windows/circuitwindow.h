@@ -4,40 +4,69 @@
 #pragma once
 
 #include "display.h"
+#include "signalnets.h"
 #include "switchpanel.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <span>
 
 class Announcer;
-class QTableWidget;
-class SignalView;
+class CircuitState;
+class CircuitView;
+class LevelsView;
+class PanelHost;
+class Replay;
+class ToolTips;
+class WireProbe;
 
 // What the three multiplier windows share: the switch and LED lists, the reset on showing
-// and on returning from another application, and closing by the Close button or the close box
-// (which only hides the window, so the main window's modal call returns and the object lives on).
+// and on returning from another application, closing by the Close button or the close box
+// (which only hides the window, so the main window's modal call returns and the object lives
+// on), and the one path by which every view follows the circuit.
+//
+// One click: the switch's designed handler runs its module's switch cycle, then tells the
+// window once (switchToggled). The window evaluates its circuit once more, every internal
+// signal included, and hands that state to each view in a fixed order: the parts' and
+// numbers' descriptions, the tooltips, the levels view and the replay, the announcement,
+// then the views added with addView.
 class CircuitWindow : public QDialog {
     Q_OBJECT
 
 public:
+    ~CircuitWindow() override;
+
     TLeds Leds;
     TSwitches Switches;
     TStatus SwitchStates;
     TStatus LedStates;
 
     std::span<const TSwitchData> switchTable() const { return m_switchTable; }
-    // The levels view, wire probe and replay of this window's drawing.
-    SignalView *signalView() const { return m_signals; }
 
-    // What a screen reader hears: the present numbers in one sentence, the toggle just
-    // made, and the keys of this window.
-    QString numbersSentence() const;
-    QString toggleSentence(qsizetype switchIndex) const;
-    QString keyboardHelp() const;
+    // The circuit as it stands after the last switch cycle or reset.
+    const CircuitState &state() const { return *m_state; }
+    // The nets of the drawing, each tied to the signal it carries.
+    const SignalNetlist &netlist() const { return m_netlist; }
+    LevelsView *levelsView() const { return m_levels; }
+    Replay *replay() const { return m_replay; }
+    const WireProbe &probe() const { return *m_probe; }
+    // Where optional panels stand beside the drawing.
+    PanelHost *panels();
     Announcer *announcer() const { return m_announcer; }
+
+    // From now on the view follows the circuit, after the views given before it. The
+    // window does not own it.
+    void addView(CircuitView *view);
+    void removeView(CircuitView *view);
+
+    // The names of the two operands and the product, as the window's captions give them.
+    virtual QStringList numberNames() const;
+    // The keys of this window, as F1 shows and reads them.
+    QString keyboardHelp() const;
 
 public slots:
     void FormActivate();
@@ -48,45 +77,42 @@ public slots:
 protected:
     explicit CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *parent = nullptr);
 
+    // What the frame is handed of the window's layout.
+    struct Parts {
+        QWidget *drawing;          // the white frame of the schematic
+        QWidget *close;            // the Close button
+        QList<QWidget *> displays; // the result grid or the number edits
+    };
     // Creation, once the lists are filled: one state per switch and per LED, all off;
-    // the keys that toggle the switches; the descriptions that follow the state.
-    void finishCreation();
+    // the keys that toggle the switches; the views of the circuit.
+    void finishCreation(const Parts &parts);
 
-    // Tooltips of the gates and adders, from the multiplier's own signals for the
-    // present LED states, and the accessible texts of the numeric display.
-    virtual void describeSignals() {}
-    // The names of the two operands and the product, as the window's captions give them.
-    virtual QStringList numberNames() const;
+    // After the designed switch cycle of that switch has run.
+    void switchToggled(int switchIndex);
+
+    // Names and tooltips of the gates and adders and the accessible texts of the numeric
+    // display, from the present state.
+    virtual void describeSignals(const CircuitState &state) = 0;
 
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void bindSwitchKeys();
+    std::vector<bool> inputs() const;
+    // Every view follows the state just evaluated; toggledSwitch is -1 after a reset.
+    void follow(int toggledSwitch);
+    void showReplayFrame(int delay);
     void addReadingActions();
-    void describeState();
-    void refreshToolTip();
-    QString ledToolTip(qsizetype led) const;
-    // The value the LEDs of one letter show ('A', 'B' or 'C'), and how many there are.
-    int ledValue(QChar letter, int *bits = nullptr) const;
 
     std::span<const TSwitchData> m_switchTable;
+    std::unique_ptr<CircuitState> m_state;
+    SignalNetlist m_netlist;
+    std::unique_ptr<WireProbe> m_probe;
     Announcer *m_announcer = nullptr;
-    SignalView *m_signals = nullptr;
+    ToolTips *m_toolTips = nullptr;
+    LevelsView *m_levels = nullptr;
+    Replay *m_replay = nullptr;
+    PanelHost *m_panels = nullptr;
+    QList<CircuitView *> m_views;
 };
-
-class ImageWidget;
-template <class Bit> struct THalfAdderSignalsOf;
-template <class Bit> struct TAdderSignalsOf;
-using THalfAdderSignals = THalfAdderSignalsOf<bool>;
-using TAdderSignals = TAdderSignalsOf<bool>;
-
-// What the pictures of a circuit compute with the present values, for their tooltips.
-void describeAndGate(ImageWidget *gate, int multiplierBit, int multiplicandBit, bool output);
-void describeHalfAdder(ImageWidget *adder, const THalfAdderSignals &values);
-void describeAdder(QWidget *adder, const TAdderSignals &values);
-// Accessible texts of a result grid's cells ("Result 45"), whose first bitColumns data
-// columns hold bits, followed by the hexadecimal and the decimal column.
-void describeGrid(QTableWidget *grid, int bitColumns);

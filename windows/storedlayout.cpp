@@ -3,6 +3,8 @@
 
 #include "storedlayout.h"
 
+#include "layoutscale.h"
+
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -86,9 +88,8 @@ QList<TextRoom> textRooms(QWidget *widget) {
         const int margins = 2 * (memo->frameWidth() + qCeil(memo->document()->documentMargin()));
         rooms.append({memo->toPlainText().split(QLatin1Char('\n')), memo->width() - margins});
     } else if (auto *grid = qobject_cast<QTableWidget *>(widget)) {
-        // Cells keep a few pixels of padding on either side.
         for (int column = 0; column < grid->columnCount(); ++column) {
-            TextRoom room{{}, grid->columnWidth(column) - 6};
+            TextRoom room{{}, grid->columnWidth(column) - gridCellPadding(grid)};
             for (int row = 0; row < grid->rowCount(); ++row)
                 if (const QTableWidgetItem *cell = grid->item(row, column))
                     room.texts.append(cell->text());

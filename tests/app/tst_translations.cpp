@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTableWidget>
@@ -171,6 +172,7 @@ class TestTranslations : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ApplicationWindows> windows;
+    QTemporaryDir settings;
 
     void open(const std::function<void()> &install) {
         windows.reset();
@@ -182,6 +184,10 @@ class TestTranslations : public QObject {
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
+        // Every action is triggered here, the levels view's too: what that remembers stays
+        // out of the other tests running beside this one.
+        QVERIFY(settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         QCOMPARE(Languages.size(), 5);
         setUpApplication();
     }

@@ -6,9 +6,11 @@
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
+#include "circuitstate.h"
 #include "circuittest.h"
+#include "levelsview.h"
+#include "replay.h"
 #include "shapelayer.h"
-#include "signalview.h"
 #include "startup.h"
 #include "windowscale.h"
 
@@ -43,7 +45,7 @@ QWidget *switchOf(CircuitWindow *w, const QString &bit) {
 }
 
 int aBits(CircuitWindow *w) {
-    return w->signalView()->model().multiplierBits();
+    return w->state().model().multiplierBits();
 }
 
 // Closes exactly the switches of a and b, clicking only those that differ.
@@ -118,7 +120,7 @@ private:
 };
 
 QString probeOf(CircuitWindow *w, const QString &terminal) {
-    const SignalNetlist &netlist = w->signalView()->netlist();
+    const SignalNetlist &netlist = w->netlist();
     for (const SignalNet &net : netlist.nets) {
         if (!net.terminals.contains(terminal))
             continue;
@@ -141,12 +143,12 @@ QString probeOf(CircuitWindow *w, const QString &terminal) {
 }
 
 QString wrongColours(CircuitWindow *w, int a, int b) {
-    const SignalNetlist &netlist = w->signalView()->netlist();
+    const SignalNetlist &netlist = w->netlist();
     const DrawnCircuit drawn(netlist, w, a, b, aBits(w));
     QStringList wrong;
     for (qsizetype n = 0; n < netlist.nets.size(); ++n) {
         const int level = drawn.value(n);
-        const QColor expected = level == 1 ? SignalView::levelColor() : QColor();
+        const QColor expected = level == 1 ? LevelsView::levelColor() : QColor();
         for (const ShapeWidget *shape : netlist.nets[n].shapes)
             if (level < 0 || shape->levelColor() != expected)
                 wrong << QStringLiteral("%1 (level %2)").arg(shape->objectName()).arg(level);
@@ -177,14 +179,14 @@ private slots:
         for (CircuitWindow *w :
              {static_cast<CircuitWindow *>(fBinMult22), static_cast<CircuitWindow *>(fBinMult42),
               static_cast<CircuitWindow *>(fBinMult43)})
-            w->signalView()->setLevelsShown(false);
+            w->levelsView()->setShown(false);
     }
 
     void everyNetCarriesOneSignal_data() { windowsData(); }
     void everyNetCarriesOneSignal() {
         QFETCH(QString, name);
         CircuitWindow *w = window(name);
-        const SignalNetlist &netlist = w->signalView()->netlist();
+        const SignalNetlist &netlist = w->netlist();
         QVERIFY2(netlist.problems.isEmpty(), qPrintable(netlist.problems.join('\n')));
         QCOMPARE(netlist.nets.size(), readSchematic(w).nets.size());
         for (const SignalNet &net : netlist.nets) {
@@ -197,7 +199,7 @@ private slots:
     // an LED on another gate's output puts two signals on one net.
     void misdrawnNetsAreReported() {
         TfBinMult22 *w = fBinMult22;
-        const CircuitModel &model = w->signalView()->model();
+        const CircuitModel &model = w->state().model();
         w->imSwitchB1->setObjectName(QStringLiteral("imSwitchD1"));
         w->shLedB1->setObjectName(QStringLiteral("shLedD1"));
         const QString none = readSignalNets(w, model).problems.join('\n');
@@ -217,24 +219,24 @@ private slots:
     void viewIsOffByDefaultAndRemembered() {
         TfBinMult43 *w = fBinMult43;
         QVERIFY(showActive(w));
-        QVERIFY(!w->signalView()->levelsShown());
-        QVERIFY(!w->signalView()->levelsAction()->isChecked());
-        QVERIFY(w->actions().contains(w->signalView()->levelsAction()));
-        QCOMPARE(w->signalView()->levelsAction()->text(), QStringLiteral("Show signal levels"));
+        QVERIFY(!w->levelsView()->shown());
+        QVERIFY(!w->levelsView()->action()->isChecked());
+        QVERIFY(w->actions().contains(w->levelsView()->action()));
+        QCOMPARE(w->levelsView()->action()->text(), QStringLiteral("Show signal levels"));
         QTest::keyClick(w, Qt::Key_L);
-        QVERIFY(w->signalView()->levelsShown());
+        QVERIFY(w->levelsView()->shown());
         QVERIFY(QSettings(QStringLiteral("Pelmora"), QStringLiteral("binmult"))
                     .value(QStringLiteral("signalLevels/shown"))
                     .toBool());
         // Another window, shown next, follows the choice.
         w->hide();
         QVERIFY(showActive(fBinMult22));
-        QVERIFY(fBinMult22->signalView()->levelsShown());
+        QVERIFY(fBinMult22->levelsView()->shown());
         fBinMult22->hide();
         QVERIFY(showActive(w));
         QTest::keyClick(w, Qt::Key_L);
-        QVERIFY(!w->signalView()->levelsShown());
-        for (const SignalNet &net : w->signalView()->netlist().nets)
+        QVERIFY(!w->levelsView()->shown());
+        for (const SignalNet &net : w->netlist().nets)
             for (const ShapeWidget *shape : net.shapes)
                 QVERIFY(!shape->levelColor().isValid());
         w->hide();
@@ -246,10 +248,10 @@ private slots:
         QFETCH(QString, name);
         CircuitWindow *w = window(name);
         QVERIFY(showActive(w));
-        w->signalView()->setLevelsShown(true);
+        w->levelsView()->setShown(true);
         const int na = aBits(w);
         const int nb = static_cast<int>(w->Switches.size()) - na;
-        const SignalNetlist &netlist = w->signalView()->netlist();
+        const SignalNetlist &netlist = w->netlist();
         for (int a = 0; a < 1 << na; ++a)
             for (int b = 0; b < 1 << nb; ++b) {
                 setOperands(w, a, b);
@@ -263,7 +265,7 @@ private slots:
                 QVERIFY2(wrong.isEmpty(),
                          qPrintable(QStringLiteral("%1 x %2: %3").arg(a).arg(b).arg(wrong)));
             }
-        w->signalView()->setLevelsShown(false);
+        w->levelsView()->setShown(false);
         w->hide();
     }
 
@@ -354,17 +356,17 @@ private slots:
         QVERIFY(showActive(w));
         setOperands(w, a, b);
         clickAt(w, switchOf(w, toggled));
-        SignalView *view = w->signalView();
+        Replay *view = w->replay();
         for (int k = 0; k < settled.size(); ++k) {
-            QCOMPARE(view->settledAfter(k), settled[k]);
+            QCOMPARE(w->state().settledAfter(w->state().model().productSlot(k)), settled[k]);
             const QString tip = hoverText(w->Leds[w->Switches.size() + k]);
             QVERIFY2(tip.contains(QStringLiteral("settled after %1 gate delays in the last change")
                                       .arg(settled[k])),
                      qPrintable(tip));
         }
-        view->replay();
-        QCOMPARE(view->replayLength(), total);
-        view->stopReplay();
+        view->play();
+        QCOMPARE(view->length(), total);
+        view->stop();
         w->hide();
     }
 
@@ -396,17 +398,17 @@ private slots:
     void replayShowsTheChangeDelayByDelay() {
         TfBinMult43 *w = fBinMult43;
         QVERIFY(showActive(w));
-        SignalView *view = w->signalView();
+        Replay *view = w->replay();
         // Nothing to replay until a switch is toggled after the window opened.
-        QVERIFY(!view->replayAction()->isEnabled());
+        QVERIFY(!view->action()->isEnabled());
         QTest::keyClick(w, Qt::Key_R);
-        QVERIFY(!view->replaying());
+        QVERIFY(!view->running());
         setOperands(w, 7, 11);
         clickAt(w, w->imSwitchA0);
-        QVERIFY(view->replayAction()->isEnabled());
-        QVERIFY(!view->levelsShown());
+        QVERIFY(view->action()->isEnabled());
+        QVERIFY(!w->levelsView()->shown());
         QTest::keyClick(w, Qt::Key_R);
-        QVERIFY(view->replaying());
+        QVERIFY(view->running());
         auto *caption = w->findChild<QLabel *>(QStringLiteral("laReplay"));
         QVERIFY(caption && caption->isVisible());
         QCOMPARE(caption->text(), QStringLiteral("gate delay 0 of 13"));
@@ -415,40 +417,39 @@ private slots:
         QVERIFY(!lit(w->shLedA0));
         QVERIFY(lit(w->shLedC0));
         const qsizetype c0net = [&] {
-            const auto &nets = view->netlist().nets;
+            const auto &nets = w->netlist().nets;
             for (qsizetype n = 0; n < nets.size(); ++n)
                 if (nets[n].terminals.contains(QStringLiteral("shLedC0")))
                     return n;
             return qsizetype(-1);
         }();
-        QCOMPARE(view->netlist().nets[c0net].shapes.first()->levelColor(),
-                 SignalView::levelColor());
+        QCOMPARE(w->netlist().nets[c0net].shapes.first()->levelColor(), LevelsView::levelColor());
         // C6: 1 before, 0 after 8 and 9 delays, 1 after 10 and 11, 0 after 12, 1 from 13.
         const QList<bool> c6 = {true, true,  true,  true, true, true,  true,
                                 true, false, false, true, true, false, true};
         for (int delay = 1; delay <= 13; ++delay) {
-            QVERIFY(QTest::qWaitFor([&] { return view->replayDelay() == delay; }, 1000));
+            QVERIFY(QTest::qWaitFor([&] { return view->delay() == delay; }, 1000));
             QCOMPARE(caption->text(), QStringLiteral("gate delay %1 of 13").arg(delay));
             QCOMPARE(lit(w->shLedC6), c6[delay]);
             QCOMPARE(lit(w->shLedC0), false);
         }
-        QVERIFY(QTest::qWaitFor([&] { return !view->replaying(); }, 1000));
+        QVERIFY(QTest::qWaitFor([&] { return !view->running(); }, 1000));
         QVERIFY(!caption->isVisible());
-        QVERIFY(!view->netlist().nets[c0net].shapes.first()->levelColor().isValid());
+        QVERIFY(!w->netlist().nets[c0net].shapes.first()->levelColor().isValid());
 
         // Escape stops it and the window stays; so does a toggle.
         QTest::keyClick(w, Qt::Key_R);
-        QVERIFY(view->replaying());
+        QVERIFY(view->running());
         QTest::keyClick(w, Qt::Key_Escape);
-        QVERIFY(!view->replaying());
+        QVERIFY(!view->running());
         QVERIFY(w->isVisible());
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(w->isVisible());
         QVERIFY(!caption->isVisible());
         QVERIFY(lit(w->shLedC6));
-        view->replay();
+        view->play();
         clickAt(w, w->imSwitchB3);
-        QVERIFY(!view->replaying());
+        QVERIFY(!view->running());
         QCOMPARE(lit(w->shLedC6), false); // 6 x 3 = 18
         w->hide();
     }
@@ -460,11 +461,11 @@ private slots:
         QVERIFY(showActive(w));
         setOperands(w, 3, 15);
         const QImage designed = w->grab().toImage();
-        w->signalView()->setLevelsShown(true);
+        w->levelsView()->setShown(true);
         const QImage levels = w->grab().toImage();
         QVERIFY(levels != designed);
-        QCOMPARE(levels.pixelColor(w->Shape55->geometry().center()), SignalView::levelColor());
-        w->signalView()->setLevelsShown(false);
+        QCOMPARE(levels.pixelColor(w->Shape55->geometry().center()), LevelsView::levelColor());
+        w->levelsView()->setShown(false);
         QCOMPARE(w->grab().toImage(), designed);
         w->hide();
     }
@@ -491,10 +492,10 @@ private slots:
         QVERIFY(showActive(w));
         WindowScale::of(w)->setZoom(zoom);
         setOperands(w, 3, 2);
-        w->signalView()->setLevelsShown(levels);
+        w->levelsView()->setShown(levels);
         const QImage layered = w->grab().toImage();
         QList<ShapeWidget *> wires;
-        for (const SignalNet &net : w->signalView()->netlist().nets)
+        for (const SignalNet &net : w->netlist().nets)
             wires += net.shapes;
         // What hovering finds at each wire's corners and centre.
         QList<QPoint> points;
@@ -530,7 +531,7 @@ private slots:
         }
         for (ShapeLayer *layer : layers)
             layer->show();
-        w->signalView()->setLevelsShown(false);
+        w->levelsView()->setShown(false);
         WindowScale::of(w)->setZoom(1.0);
         w->hide();
         QCOMPARE(foundOnLayers, foundAlone);

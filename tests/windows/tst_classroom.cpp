@@ -279,7 +279,7 @@ private slots:
             for (int column = 0; column < grid->columnCount(); ++column)
                 for (int row = 0; row < grid->rowCount(); ++row)
                     QVERIFY2(metrics.horizontalAdvance(gridCell(grid, column, row)) <=
-                                 grid->columnWidth(column) - 8,
+                                 grid->columnWidth(column) - gridCellPadding(grid),
                              qPrintable(QStringLiteral("%1 in %2 px, font %3 px")
                                             .arg(gridCell(grid, column, row))
                                             .arg(grid->columnWidth(column))

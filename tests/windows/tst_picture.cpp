@@ -10,9 +10,11 @@
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
+#include "circuitstate.h"
 #include "circuittest.h"
+#include "levelsview.h"
 #include "picture.h"
-#include "signalview.h"
+#include "replay.h"
 #include "startup.h"
 
 #include <QAction>
@@ -433,7 +435,7 @@ private slots:
         QFETCH(CircuitWindow *, window);
         QFETCH(QStringList, closed);
         QVERIFY(prepare(window, closed));
-        window->signalView()->setLevelsShown(true);
+        window->levelsView()->setShown(true);
         const QImage screen = window->grab().toImage();
         const QString file = path(window->objectName() + QLatin1String("-levels.png"));
         QVERIFY(WindowPicture::of(window)->save(file));
@@ -450,7 +452,7 @@ private slots:
             if (QColor(png.pixel(centre * 2)) != shown)
                 wrong << shape->objectName();
         }
-        window->signalView()->setLevelsShown(false);
+        window->levelsView()->setShown(false);
         QCOMPARE(wrong.join(QLatin1Char(' ')), QString());
         QVERIFY(coloured > 0);
     }

@@ -60,6 +60,10 @@ public:
     // and constants have identities of their own (0 is the constant 0, 1 the constant 1).
     const std::vector<int> &identities() const { return m_identities; }
     int identityOfInput(int unit, int bit) const;
+    // The slot of that kind, unit and bit; -1 where the circuit has none.
+    int slotOf(SignalKind kind, int unit, int bit) const;
+    // The first slot that carries this identity; -1 for the constants and for none.
+    int slotOfIdentity(int identity) const;
     int identityOfConstant(bool level) const { return level ? 1 : 0; }
     int adderCount() const;
     int halfAdderCount() const;
@@ -84,6 +88,7 @@ private:
     int m_multiplierBits = 0, m_multiplicandBits = 0, m_productBits = 0;
     std::vector<SignalSlot> m_slots;
     std::vector<int> m_identities;
+    std::vector<int> m_slotOfIdentity;
     std::function<void(const std::vector<bool> &, std::vector<bool> &)> m_levels;
     std::function<void(const std::vector<TTimedBit> &, std::vector<TTimedBit> &)> m_timed;
     std::vector<int> m_worstSettling;

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schematicaccess.h"
 
+#include "announcer.h"
 #include "imagewidget.h"
+#include "shapelayer.h"
 #include "shapewidget.h"
 
 #include <QAccessible>
@@ -285,7 +287,7 @@ bool reachesScreenReader(const QAccessibleEvent *event) {
     if (!object || !object->isWidgetType())
         return true;
     auto *widget = static_cast<QWidget *>(object);
-    if (widget->isWindow() || widget->inherits("Announcer"))
+    if (widget->isWindow() || qobject_cast<const Announcer *>(widget))
         return true;
     QWidget *window = widget->window();
     if (!window || !window->property(SchematicProperty).toBool())
@@ -396,10 +398,10 @@ void setName(QWidget *widget, const QString &name) {
 
 bool carriesMeaning(const QWidget *widget) {
     // The announcer is heard, not found.
-    if (widget->inherits("Announcer"))
+    if (qobject_cast<const Announcer *>(widget))
         return false;
     // The layers that draw the wires are wires too.
-    if (widget->inherits("ShapeLayer"))
+    if (qobject_cast<const ShapeLayer *>(widget))
         return false;
     if (qobject_cast<const ShapeWidget *>(widget))
         return partOf(widget) == Led;

@@ -94,6 +94,12 @@ CircuitModel CircuitModel::build(int multiplierBits, int multiplicandBits, int p
     run(in, out, &model.m_slots);
     for (const TTracedBit &bit : out)
         model.m_identities.push_back(bit.Id);
+    model.m_slotOfIdentity.assign(static_cast<std::size_t>(nextIdentity), -1);
+    for (std::size_t s = model.m_identities.size(); s-- > 0;)
+        model.m_slotOfIdentity[static_cast<std::size_t>(model.m_identities[s])] =
+            static_cast<int>(s);
+    // The constants are no gate's output, even where a slot passes one on.
+    model.m_slotOfIdentity[0] = model.m_slotOfIdentity[1] = -1;
 
     // Every single toggle from every state.
     model.m_worstSettling.assign(static_cast<std::size_t>(productBits), 0);
@@ -175,6 +181,19 @@ CircuitModel CircuitModel::forOperands(int multiplierBits, int multiplicandBits)
 
 int CircuitModel::identityOfInput(int unit, int bit) const {
     return m_identities[static_cast<std::size_t>(unit == 0 ? bit : m_multiplierBits + bit)];
+}
+
+int CircuitModel::slotOf(SignalKind kind, int unit, int bit) const {
+    const auto found = std::ranges::find_if(m_slots, [&](const SignalSlot &slot) {
+        return slot.kind == kind && slot.unit == unit && slot.bit == bit;
+    });
+    return found == m_slots.end() ? -1 : static_cast<int>(found - m_slots.begin());
+}
+
+int CircuitModel::slotOfIdentity(int identity) const {
+    return identity >= 0 && identity < static_cast<int>(m_slotOfIdentity.size())
+               ? m_slotOfIdentity[static_cast<std::size_t>(identity)]
+               : -1;
 }
 
 int CircuitModel::adderCount() const {

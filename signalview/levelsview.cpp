@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "levelsview.h"
+
+#include "circuitstate.h"
+#include "settings.h"
+#include "shapewidget.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+constexpr auto SettingsKey = "signalLevels/shown";
+
+bool remembered() {
+    return settings::remembered().value(QLatin1String(SettingsKey), false).toBool();
+}
+
+} // namespace
+
+QColor LevelsView::levelColor() {
+    // A bright orange: about eight times the luminance of black, so it stands out on a
+    // projector and reads as "light" beside black for every kind of colour vision, while
+    // a 3-pixel wire of it still shows on the white frame.
+    return {0xF0, 0x80, 0x00};
+}
+
+LevelsView::LevelsView(QWidget *window, const SignalNetlist &netlist, const CircuitState &state)
+    : QObject(window), m_netlist(netlist), m_state(state) {
+    m_action = new QAction(tr("Show signal levels"), window);
+    m_action->setCheckable(true);
+    m_action->setShortcut(Qt::Key_L);
+    connect(m_action, &QAction::toggled, this, &LevelsView::setShown);
+    window->addAction(m_action);
+    // Another window may have changed the choice since this one was last shown.
+    window->installEventFilter(this);
+    setShown(remembered());
+}
+
+void LevelsView::setShown(bool shown) {
+    const bool changed = m_shown != shown;
+    m_shown = shown;
+    {
+        const QSignalBlocker quiet(m_action);
+        m_action->setChecked(shown);
+    }
+    if (changed && remembered() != shown)
+        settings::remembered().setValue(QLatin1String(SettingsKey), shown);
+    follow();
+}
+
+void LevelsView::follow() {
+    if (m_paused)
+        return;
+    if (m_shown)
+        paint([this](int identity) { return m_state.wireLevel(identity); });
+    else
+        paint({});
+}
+
+void LevelsView::paint(const std::function<bool(int identity)> &level) {
+    const QColor on = levelColor();
+    for (const SignalNet &net : std::as_const(m_netlist.nets)) {
+        const QColor color = level && level(net.identity) ? on : QColor();
+        for (ShapeWidget *shape : net.shapes)
+            shape->setLevelColor(color);
+    }
+}
+
+void LevelsView::setPaused(bool paused) {
+    m_paused = paused;
+    follow();
+}
+
+bool LevelsView::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Show)
+        setShown(remembered());
+    return QObject::eventFilter(watched, event);
+}

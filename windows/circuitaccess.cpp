@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "circuitaccess.h"
+
+#include "circuitwindow.h"
+#include "schematicaccess.h"
+
+#include <QAccessible>
+#include <QLabel>
+
+namespace circuitaccess {
+
+void install() {
+    screenreader::install();
+    static const bool windowsInstalled = [] {
+        QAccessible::installFactory([](const QString &key, QObject *object) {
+            if (key == QLatin1String("CircuitWindow"))
+                return screenreader::schematicWindowInterface(static_cast<QWidget *>(object));
+            if (key == QLatin1String("QLabel") && qobject_cast<CircuitWindow *>(object->parent()))
+                return screenreader::labelInterface(static_cast<QLabel *>(object));
+            return static_cast<QAccessibleInterface *>(nullptr);
+        });
+        return true;
+    }();
+    Q_UNUSED(windowsInstalled);
+}
+
+void describeParts(const TSwitches &switches, const TStatus &switchStates, const TLeds &leds,
+                   const TStatus &ledStates) {
+    for (qsizetype i = 0; i < switches.size() && i < switchStates.size(); ++i)
+        screenreader::setSwitchClosed(switches[i].Image, switchStates[i]);
+    for (qsizetype i = 0; i < leds.size() && i < ledStates.size(); ++i)
+        screenreader::setLedLit(leds[i], ledStates[i]);
+}
+
+} // namespace circuitaccess

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "switchpanel.h"
+
+// What a screen reader gets from a circuit window: the window's own interface, which
+// leaves the wires and dots out and gathers the parts in one pane, and the states of its
+// switches and LEDs.
+namespace circuitaccess {
+
+// Before a circuit window's layout builds its parts, so each gets its own interface.
+void install();
+
+// Only what changed tells the screen reader anything, so a toggle sends a few events,
+// not one for every switch and LED.
+void describeParts(const TSwitches &switches, const TStatus &switchStates, const TLeds &leds,
+                   const TStatus &ledStates);
+
+} // namespace circuitaccess

@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "statetexts.h"
+
+#include "circuitstate.h"
+#include "circuitwindow.h"
+#include "display.h"
+#include "imagewidget.h"
+#include "schematicaccess.h"
+#include "shapewidget.h"
+
+#include <QTableWidget>
+
+namespace {
+
+// "imSwitchA1" -> "A1", "shLedC3" -> "C3"
+QString bitOf(const QWidget *control, int prefix) {
+    return control->objectName().mid(prefix);
+}
+
+// The value the LEDs of one letter show ('A', 'B' or 'C'), and how many there are.
+int ledValue(const CircuitWindow &window, QChar letter, int *bits = nullptr) {
+    int value = 0, count = 0;
+    for (qsizetype i = 0; i < window.Leds.size() && i < window.LedStates.size(); ++i) {
+        const QString bit = bitOf(window.Leds[i], 5);
+        if (bit[0] != letter)
+            continue;
+        ++count;
+        value += BoolToInt[window.LedStates[i]] << bit.mid(1).toInt();
+    }
+    if (bits)
+        *bits = count;
+    return value;
+}
+
+QString bits(const TFourBits &value) {
+    QString text;
+    int number = 0;
+    for (int bit = 3; bit >= 0; --bit) {
+        const bool on = value[static_cast<std::size_t>(bit)];
+        text += on ? QLatin1Char('1') : QLatin1Char('0');
+        number += on << bit;
+    }
+    return QStringLiteral("%1 (%2)").arg(text).arg(number);
+}
+
+} // namespace
+
+QString StateTexts::numbers(const CircuitWindow &window) {
+    const QStringList names = window.numberNames();
+    const QChar letters[] = {u'A', u'B', u'C'};
+    QStringList parts;
+    for (std::size_t i = 0; i < 3; ++i)
+        parts << tr("%1: %2")
+                     .arg(names.value(static_cast<qsizetype>(i)))
+                     .arg(ledValue(window, letters[i]));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString StateTexts::toggle(const CircuitWindow &window, qsizetype switchIndex) {
+    int bits = 0;
+    const int product = ledValue(window, u'C', &bits);
+    return tr("%1 %2. Product %3, binary %4")
+        .arg(bitOf(window.Switches[switchIndex].Image, 8),
+             window.SwitchStates.value(switchIndex) ? tr("closed") : tr("open"))
+        .arg(product)
+        .arg(product, bits, 2, QLatin1Char('0'));
+}
+
+QString StateTexts::ledToolTip(const CircuitWindow &window, qsizetype led) {
+    const QString bit = bitOf(window.Leds[led], 5);
+    QStringList lines{tr("%1 = %2, weight %3")
+                          .arg(bit)
+                          .arg(window.LedStates.value(led) ? 1 : 0)
+                          .arg(1 << bit.mid(1).toInt())};
+    if (!bit.startsWith(QLatin1Char('C')))
+        return lines.first();
+    const CircuitState &state = window.state();
+    const CircuitModel &model = state.model();
+    if (state.changed())
+        lines << tr("settled after %1 gate delays in the last change")
+                     .arg(state.settledAfter(model.productSlot(bit.mid(1).toInt())));
+    const int slowest = model.slowestProductBit();
+    lines << tr("%1 settles after at most %2 gate delays")
+                 .arg(QStringLiteral("C%1").arg(slowest))
+                 .arg(model.worstSettling(slowest));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void StateTexts::describeAndGate(ImageWidget *gate, int multiplierBit, int multiplicandBit,
+                                 bool output) {
+    gate->setToolTip(QStringLiteral("A%1 \u00b7 B%2 = %3")
+                         .arg(multiplierBit)
+                         .arg(multiplicandBit)
+                         .arg(output ? 1 : 0));
+    // Spoken without the symbols: "A1 and B1: 1".
+    screenreader::setName(
+        gate, tr("A%1 and B%2: %3").arg(multiplierBit).arg(multiplicandBit).arg(output ? 1 : 0));
+}
+
+void StateTexts::describeHalfAdder(ImageWidget *adder, const THalfAdderSignals &values) {
+    const QString text = tr("Half adder: %1 + %2 = sum %3, carry %4")
+                             .arg(values.X)
+                             .arg(values.Y)
+                             .arg(values.Sum)
+                             .arg(values.Carry);
+    adder->setToolTip(text);
+    screenreader::setName(adder, text);
+}
+
+void StateTexts::describeAdder(QWidget *adder, const TAdderSignals &values) {
+    adder->setToolTip(tr("4-bit adder\nX = %1\nY = %2\nsum = %3, carry %4")
+                          .arg(bits(values.X), bits(values.Y), bits(values.Sum))
+                          .arg(values.CarryOut ? 1 : 0));
+    // The picture is named by what it adds; the caption over it keeps its own text.
+    if (qobject_cast<ImageWidget *>(adder))
+        screenreader::setName(adder,
+                              adder->toolTip().replace(QLatin1Char('\n'), QStringLiteral(", ")));
+}
+
+// The grid's first row and column are its captions, drawn as cells. The hidden header
+// views carry them too, so a screen reader has real row and column headers to read when
+// moving through the table, and each cell says only its value.
+void StateTexts::describeGrid(QTableWidget *grid, int bitColumns) {
+    if (grid->model()->headerData(1, Qt::Vertical).toString() != gridCell(grid, 0, 1).trimmed()) {
+        QStringList columns{QString()};
+        for (int column = 1; column <= bitColumns; ++column)
+            columns << tr("Bit %1").arg(bitColumns - column);
+        columns << tr("Hexadecimal") << tr("Decimal");
+        grid->setHorizontalHeaderLabels(columns);
+        QStringList rows{QString()};
+        for (int row = 1; row < grid->rowCount(); ++row)
+            rows << gridCell(grid, 0, row).trimmed();
+        grid->setVerticalHeaderLabels(rows);
+    }
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        const QString number = gridCell(grid, 0, row).trimmed();
+        for (int column = 1; column <= bitColumns + 2; ++column) {
+            QTableWidgetItem *cell = grid->item(row, column);
+            if (!cell)
+                continue;
+            const QString value = cell->text().trimmed();
+            // The decimal value is the one read on its own: "Number 1: 2", not "Number 1 2".
+            cell->setData(Qt::AccessibleTextRole,
+                          column == bitColumns + 2 ? tr("%1: %2").arg(number, value) : value);
+        }
+    }
+}
