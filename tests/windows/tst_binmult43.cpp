@@ -29,15 +29,12 @@ QStringList shownEdits(const binmult43::TEdits &edits) {
 class TestBinMult43 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ApplicationWindows> windows;
+    CircuitFixture fixture;
     TfBinMult43 *w = nullptr;
 
 private slots:
     void initTestCase() {
-        // Building the windows must not warn either (a bad binding in a layout would).
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        setUpApplication();
-        windows = std::make_unique<ApplicationWindows>();
+        fixture.initTestCase();
         w = fBinMult43;
     }
     void init() {
@@ -45,7 +42,7 @@ private slots:
         QVERIFY(showActive(w));
     }
     void cleanup() { w->hide(); }
-    void cleanupTestCase() { windows.reset(); }
+    void cleanupTestCase() { fixture.cleanupTestCase(); }
 
     void editsTableRowByRow() {
         const QStringList names = {"edMultiplierBin",   "edMultiplierHex",   "edMultiplierDec",

@@ -16,8 +16,6 @@
 
 using namespace circuittest;
 
-Q_DECLARE_METATYPE(const CircuitKind *)
-
 namespace {
 
 // The bit names of a window's switches ("A0", ... "B3"), in no particular order.
@@ -68,13 +66,7 @@ QStringList textsInReadingOrder(const QWidget *window) {
 class TestCircuitWindows : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ApplicationWindows> windows;
-
-    static void windowRows() {
-        QTest::addColumn<const CircuitKind *>("kind");
-        for (const CircuitKind &kind : circuitKinds())
-            QTest::newRow(kind.id) << &kind;
-    }
+    CircuitFixture fixture;
 
     // Closes the switches of a and b; for 0 x 0 one switch goes on and off again, so the
     // display is written.
@@ -87,19 +79,13 @@ class TestCircuitWindows : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        // Building the windows must not warn either (a bad binding in a layout would).
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        setUpApplication();
-        windows = std::make_unique<ApplicationWindows>();
-    }
+    void initTestCase() { fixture.initTestCase(); }
     void init() {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        QFETCH(const CircuitKind *, kind);
-        QVERIFY(showActive(kind->window()));
+        fixture.init();
     }
-    void cleanup() { hideCircuitWindows(); }
-    void cleanupTestCase() { windows.reset(); }
+    void cleanup() { fixture.cleanup(); }
+    void cleanupTestCase() { fixture.cleanupTestCase(); }
 
     // Runs first: nothing has been clicked since start-up, so the display shows only its
     // fixed texts.
@@ -168,15 +154,15 @@ private slots:
     // Title, heading, the hint, the terminals, the adders' captions, the display's
     // headings and the button, as a person reads them.
     void textsAsAPersonReadsThem_data() {
-        QTest::addColumn<const CircuitKind *>("kind");
+        addWindowColumn();
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("texts");
         const auto &kinds = circuitKinds();
         const QString hint = QStringLiteral("Click the switches to give voltage to the inputs.");
-        QTest::newRow("22") << &kinds[0] << QStringLiteral("Binary multipliers")
+        windowRow(kinds[0]) << QStringLiteral("Binary multipliers")
                             << QStringList{"2-bit by 2-bit binary multiplier.",
                                            "2 by 2 bit multiplication:", "+Vs", hint, "Close"};
-        QTest::newRow("42") << &kinds[1] << QStringLiteral("Binary multipliers")
+        windowRow(kinds[1]) << QStringLiteral("Binary multipliers")
                             << QStringList{"4-bit by 2-bit binary multiplier.",
                                            "4 by 2 bit multiplication:",
                                            "4-bit FA",
@@ -184,7 +170,7 @@ private slots:
                                            hint,
                                            "0V",
                                            "Close"};
-        QTest::newRow("43") << &kinds[2] << QStringLiteral("Binary multiplication")
+        windowRow(kinds[2]) << QStringLiteral("Binary multiplication")
                             << QStringList{"4-bit by 3-bit binary multiplier.",
                                            "Multiplication.",
                                            "Multiplier:",
@@ -206,7 +192,7 @@ private slots:
     }
 
     void everyOperandPair_data() {
-        QTest::addColumn<const CircuitKind *>("kind");
+        addWindowColumn();
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
         for (const CircuitKind &kind : circuitKinds())
@@ -226,7 +212,7 @@ private slots:
     // Every AND gate's tooltip names the two bits the drawing wires to it, and their
     // product.
     void gateTooltipsNameTheirWiredOperands_data() {
-        QTest::addColumn<const CircuitKind *>("kind");
+        addWindowColumn();
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
         for (const CircuitKind &kind : circuitKinds()) {
@@ -327,7 +313,7 @@ private slots:
     }
 
     void closing_data() {
-        QTest::addColumn<const CircuitKind *>("kind");
+        addWindowColumn();
         QTest::addColumn<int>("key"); // 0: the close box
         QTest::addColumn<bool>("closes");
         for (const CircuitKind &kind : circuitKinds()) {
