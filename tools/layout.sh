@@ -66,3 +66,33 @@ layout_menu_height() { # window id
     read -r _ client < <(layout_client_size binmult)
     echo $((height - client))
 }
+
+# Two figures the layouts do not hold, read from the sources that define them.
+SOURCE_DIR=$(cd "$LAYOUT_DIR/.." && pwd)
+
+# How many pixels a closed switch's moving parts drop onto its contacts: SwitchTravel in
+# panel/switchpanel.h.
+source_switch_travel() {
+    local value
+    value=$(sed -nE 's/^inline constexpr int SwitchTravel = ([0-9]+);.*/\1/p' \
+        "$SOURCE_DIR/panel/switchpanel.h")
+    if [ -z "$value" ]; then
+        echo "no SwitchTravel in panel/switchpanel.h" >&2
+        return 1
+    fi
+    echo "$value"
+}
+
+# "red,green,blue" of a wire at 1 in the levels view: the three numbers that
+# LevelsView::levelColor() in signalview/levelsview.cpp returns, hexadecimal or decimal.
+source_level_colour() {
+    local numbers r g b
+    numbers=$(sed -n '/^QColor LevelsView::levelColor()/,/^}/{/return/p}' \
+        "$SOURCE_DIR/signalview/levelsview.cpp" | grep -oE '0[xX][0-9a-fA-F]+|[0-9]+' | tr '\n' ' ')
+    read -r r g b _ <<<"$numbers"
+    if [ -z "$b" ]; then
+        echo "no colour returned by LevelsView::levelColor() in signalview/levelsview.cpp" >&2
+        return 1
+    fi
+    echo "$((r)),$((g)),$((b))"
+}

@@ -32,7 +32,7 @@ xsession_start() {
         3>"$fifo" >/dev/null 2>&1 &
     XSESSION_XVFB=$!
     local display
-    read -r -t 10 display <"$fifo"
+    read -r -t "${E2E_TIMEOUT:-10}" display <"$fifo"
     rm -f "$fifo"
     export DISPLAY=":${display}"
     xsession_wait_for "the X server" xsession_quiet xdpyinfo || return 1
@@ -167,14 +167,15 @@ xsession_run_on_bus() {
     local tag="BINMULT_BUS_RUN=$XSESSION_RUNTIME"
     env "$tag" dbus-run-session -- "$@" >"$log" 2>&1 || status=$?
     # The launcher and the registry leave once their buses close; give them a moment.
-    for _ in $(seq 50); do
+    # shellcheck disable=SC2317 # run by xsession_wait_for
+    none_left() {
         leftover=""
         for environ in /proc/[0-9]*/environ; do
             grep -qzxF -- "$tag" "$environ" 2>/dev/null && leftover+=" ${environ//[^0-9]/}"
         done
-        [ -z "$leftover" ] && break
-        sleep 0.1
-    done
+        [ -z "$leftover" ]
+    }
+    xsession_wait_for "the run's processes to end" none_left 2>/dev/null || true
     if [ -n "$leftover" ]; then
         echo "stopping processes still running:$leftover" >&2
         # shellcheck disable=SC2086

@@ -14,7 +14,6 @@ set -euo pipefail
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh" "$1"
 export XSESSION_SETTLE=0.2
-timeout=${E2E_TIMEOUT:-10}
 other=""
 
 on_finish() { # status
@@ -87,14 +86,13 @@ expect() { # a b
 
 # Polls until the window shows a b, or fails naming what differs.
 check() { # label a b
-    local want seen deadline=$((SECONDS + timeout))
+    local want seen
     want=$(expect "$2" "$3")
-    while :; do
-        seen=$(look "$wid")
-        [ "$seen" = "$want" ] && { echo "$1: shows $2 x $3"; return 0; }
-        [ $SECONDS -ge $deadline ] && break
-        sleep 0.1
-    done
+    shows() { seen=$(look "$wid"); [ "$seen" = "$want" ]; }
+    if xsession_wait_for "$1 to show $2 x $3" shows 2>/dev/null; then
+        echo "$1: shows $2 x $3"
+        return 0
+    fi
     fail "$1: want $2 x $3 [$want], seen [$seen]"
     cp "$work/shot.ppm" "$work/$1.png" 2>/dev/null || true
     /usr/bin/convert "$work/shot.ppm" "$work/$1.png" 2>/dev/null || true
@@ -171,11 +169,8 @@ check window-menu 7 15
 xmessage -geometry +0+0 "another program" &
 other=$!
 other_wid=""
-for _ in $(seq 100); do
-    other_wid=$(xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null | head -1) && [ -n "$other_wid" ] && break
-    sleep 0.05
-done
-[ -n "$other_wid" ] || { fail "xmessage did not appear"; exit 1; }
+other_shown() { other_wid=$(xdotool search --onlyvisible --class '^Xmessage$' 2>/dev/null | head -1) && [ -n "$other_wid" ]; }
+xsession_wait_for "xmessage to appear" other_shown || { fail "xmessage did not appear"; exit 1; }
 xdotool windowactivate "$other_wid"
 xsession_wait_active "$other_wid"
 sleep 0.5
@@ -234,31 +229,20 @@ read -r x y < <(layout_centre binmult43 imSwitchA0)
 xdotool mousemove --window "$wid" $((x * width / designed_width)) $((y * width / designed_width)) click 1
 xdotool mousemove 0 0
 read -r x y < <(layout_centre binmult43 shLedA0)
-lit=""
-for _ in $(seq 50); do
-    import -window "$wid" "$work/shot.ppm" 2>/dev/null
-    lit=$(/usr/bin/convert "$work/shot.ppm" -crop "4x4+$((x * width / designed_width - 2))+$((y * width / designed_width - 2))" \
-        -fx 'min(r,min(g,b))' -format '%[fx:maxima>0.97?0:1]' info:)
-    [ "$lit" = 1 ] && break
-    sleep 0.1
-done
-[ "$lit" = 1 ] && echo "1366x768: the 4x3 window fits, ${width}x${height}, and its scaled switch A0 lights LED A0" ||
+led_lit() {
+    import -window "$wid" "$work/shot.ppm" 2>/dev/null &&
+        [ "$(/usr/bin/convert "$work/shot.ppm" -crop "4x4+$((x * width / designed_width - 2))+$((y * width / designed_width - 2))" \
+            -fx 'min(r,min(g,b))' -format '%[fx:maxima>0.97?0:1]' info:)" = 1 ]
+}
+xsession_wait_for "LED A0 to light" led_lit 2>/dev/null && echo "1366x768: the 4x3 window fits, ${width}x${height}, and its scaled switch A0 lights LED A0" ||
     fail "clicking the scaled switch A0 did not light LED A0"
 xdotool key --window "$wid" F11
-for _ in $(seq 50); do
-    size=$(xsession_size "$wid" | tr ' ' x)
-    [ "$size" = 1366x768 ] && break
-    sleep 0.1
-done
-[ "$size" = 1366x768 ] && echo "F11: full screen" || fail "F11 left the window at $size, not full screen"
+full_screen() { size=$(xsession_size "$wid" | tr ' ' x); [ "$size" = 1366x768 ]; }
+xsession_wait_for "the window to fill the screen" full_screen 2>/dev/null && echo "F11: full screen" || fail "F11 left the window at $size, not full screen"
 xdotool key --window "$wid" F11
 sleep 0.5
 xdotool key --window "$wid" ctrl+minus
-for _ in $(seq 50); do
-    read -r smaller _ < <(xsession_size "$wid")
-    [ "$smaller" -lt "$width" ] && break
-    sleep 0.1
-done
-[ "$smaller" -lt "$width" ] && echo "Ctrl+minus: ${smaller} wide" || fail "Ctrl+minus left the window ${smaller} wide"
+zoomed_out() { read -r smaller _ < <(xsession_size "$wid"); [ "$smaller" -lt "$width" ]; }
+xsession_wait_for "the window to zoom out" zoomed_out 2>/dev/null && echo "Ctrl+minus: ${smaller} wide" || fail "Ctrl+minus left the window ${smaller} wide"
 
 passed classroom

@@ -48,8 +48,10 @@ fatal() {
 
 # --- The windows as designed, read from their layouts, in client-area pixels ----------
 # Per window: title, centre of its button in the main window, client size, centre of the
-# Close button, the switches as name:x:y:barLeft:barTop (x y the centre of the click image
-# at rest) and the LEDs as name:left:top:diameter:red,green,blue.
+# Close button, the switches as name:x:y:barLeft:barTop:barHeight (x y the centre of the
+# click image at rest) and the LEDs as name:left:top:diameter:red,green,blue. A closed
+# switch's parts drop by $drop pixels.
+drop=$(source_switch_travel)
 declare -A W
 for key in 22 42 43; do
     layout=binmult$key
@@ -60,8 +62,8 @@ for key in 22 42 43; do
     entries=()
     for image in $(layout_controls "$layout" imSwitch); do
         read -r x y < <(layout_centre "$layout" "$image")
-        read -r bx by _ < <(layout_rect "$layout" "shSwitch${image#imSwitch}a")
-        entries+=("${image#imSwitch}:$x:$y:$bx:$by")
+        read -r bx by _ bh < <(layout_rect "$layout" "shSwitch${image#imSwitch}a")
+        entries+=("${image#imSwitch}:$x:$y:$bx:$by:$bh")
     done
     W[$key.switches]=${entries[*]}
     entries=()
@@ -86,9 +88,9 @@ ROWS[43]="A2 A2|A0 B0|A2 B3|A1 B1 B0|A0 A1 A2 B0 B1 B2 B3|A2 A0 B2 B0|A1 B1 B3 A
 #  - an LED: a 12x12 patch at its centre; solid when every pixel has the LED's colour,
 #    hatched when the colour is a thin mix (10-60%) over mostly white;
 #  - a switch: two pixel columns across its contact bar, between the contacts and beside
-#    the stem, from 4 above the bar's resting Top to 18 below it; the bar is up when
-#    exactly its 5 resting rows are black, down when exactly the 5 rows ten lower are
-#    (a closed switch drops ten pixels).
+#    the stem, from 4 above the bar's resting Top to 4 below its closed place; the bar is
+#    up when exactly its resting rows are black, down when exactly the rows $drop lower
+#    are.
 # Prints one word per LED and switch, in the order of the window's lists: "lit" or
 # "dark" for LEDs, "up" or "down" for switches, or "?" with what was seen.
 look() {
@@ -101,12 +103,12 @@ look() {
         kinds+=("L:$colour")
     done
     for entry in ${W[$key.switches]}; do
-        IFS=: read -r name _ _ x y <<<"$entry"
-        crops+=("(" "mpr:shot" -crop "14x23+$((x + 15))+$((y - 4))" ")")
-        kinds+=("S")
+        IFS=: read -r name _ _ x y d <<<"$entry"
+        crops+=("(" "mpr:shot" -crop "14x$((d + drop + 8))+$((x + 15))+$((y - 4))" ")")
+        kinds+=("S:$d")
     done
     /usr/bin/convert "$work/shot.ppm" -write mpr:shot +delete "${crops[@]}" -depth 8 txt:- |
-        awk -v kinds="${kinds[*]}" '
+        awk -v kinds="${kinds[*]}" -v drop="$drop" '
             function close_frame() {
                 if (f == 0) return
                 split(kind[f], k, ":")
@@ -116,7 +118,11 @@ look() {
                     else word = sprintf("?colour%d%%,white%d%%", 100 * col / n, 100 * white / n)
                 } else {
                     # One character per row, 1 for black, from 4 rows above the resting Top.
-                    up = "00001111100000000000000"; down = "00000000000000111110000"
+                    up = ""; down = ""
+                    for (i = 0; i < k[2] + drop + 8; i++) {
+                        up = up (i >= 4 && i < 4 + k[2] ? "1" : "0")
+                        down = down (i >= 4 + drop && i < 4 + drop + k[2] ? "1" : "0")
+                    }
                     a = mask[0]; b = mask[13]
                     if (a == up && b == up) word = "up"
                     else if (a == down && b == down) word = "down"
@@ -248,14 +254,14 @@ close_window() { # key wid how
     xsession_wait_gone "$wid" || fatal "the $how did not close the ${key:0:1}x${key:1} window"
 }
 
-# Clicks the middle of a switch's image, which has dropped ten pixels if it is closed.
+# Clicks the middle of a switch's image, which has dropped if it is closed.
 click_switch() { # key wid name closed...
     local key=$1 wid=$2 name=$3 entry x y
     shift 3
     for entry in ${W[$key.switches]}; do
         [ "${entry%%:*}" = "$name" ] || continue
         IFS=: read -r _ x y _ <<<"$entry"
-        case " $* " in *" $name "*) y=$((y + 10)) ;; esac
+        case " $* " in *" $name "*) y=$((y + drop)) ;; esac
         click "$wid" "$x" "$y"
         return
     done

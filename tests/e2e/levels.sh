@@ -37,20 +37,18 @@ shoot() { import -window "$wid" "$work/$1.png" 2>/dev/null; }
 pixel() { # shot x y -> "r,g,b"
     /usr/bin/convert "$work/$1.png" -crop "1x1+$2+$3" -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
 }
-level_colour="240,128,0"
+level_colour=$(source_level_colour)
 expect_pixel() { # shot what x y colour
     local seen
     seen=$(pixel "$1" "$3" "$4")
     [ "$seen" = "$5" ] || fail "$2 at ($3, $4) is $seen, not $5"
 }
-# Polls until a condition on fresh screenshots holds.
+# Polls until a condition on fresh screenshots holds, for at most E2E_TIMEOUT seconds.
 wait_for() { # description command...
-    local description=$1 deadline=$((SECONDS + 10))
+    local description=$1
     shift
-    until "$@"; do
-        [ $SECONDS -ge $deadline ] && { fail "$description"; return 1; }
-        sleep 0.1
-    done
+    xsession_wait_for "$description" "$@" 2>/dev/null ||
+        { fail "$description (after ${E2E_TIMEOUT:-10} s)"; return 1; }
 }
 
 xsession_start

@@ -431,7 +431,7 @@ private:
                                      onOff(window->LedStates.value(i)), onOff(closed[i]))};
                 if (Failure failure = checkLed(sw.led, bit, closed[i]))
                     return failure;
-                const int drop = closed[i] ? SwitchDrop : 0;
+                const int drop = closed[i] ? SwitchTravel : 0;
                 const struct {
                     const QWidget *part;
                     int top;
@@ -482,7 +482,7 @@ private:
                     const Switch &sw = switches[i];
                     if (closed[i] &&
                         (control == sw.image || control == sw.bar || control == sw.stem))
-                        expected.translate(0, SwitchDrop);
+                        expected.translate(0, SwitchTravel);
                 }
                 expected = drawnGeometry(window, expected);
                 if (control->geometry() != expected)

@@ -14,6 +14,8 @@
 #include "circuitwindow.h"
 #include "imagewidget.h"
 #include "shapewidget.h"
+#include "startup.h"
+#include "switchpanel.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace circuittest {
 
@@ -91,9 +94,6 @@ inline bool showActive(QWidget *window) {
     return activate(window);
 }
 
-// How far a closed switch's moving parts drop onto its contacts: ten pixels.
-inline constexpr int SwitchDrop = 10;
-
 // Each control's geometry as a stored layout gives it, by object name; layoutFile is the
 // file's name in the windows folder ("binmult22.ui").
 inline QHash<QString, QRect> layoutGeometry(const QString &layoutFile) {
@@ -126,7 +126,7 @@ inline QHash<QString, QRect> layoutGeometry(const QString &layoutFile) {
     return places;
 }
 
-// Every switch part of the layout at its stored Top, SwitchDrop lower for the bits in
+// Every switch part of the layout at its stored Top, SwitchTravel lower for the bits in
 // closed ("A0", "B3"); empty when all are right.
 inline QString switchPlacement(const QWidget *window, const QString &layoutFile,
                                const QSet<QString> &closed) {
@@ -137,7 +137,7 @@ inline QString switchPlacement(const QWidget *window, const QString &layoutFile,
         const QRegularExpressionMatch match = part.match(it.key());
         if (!match.hasMatch())
             continue;
-        const int top = it.value().y() + (closed.contains(match.captured(1)) ? SwitchDrop : 0);
+        const int top = it.value().y() + (closed.contains(match.captured(1)) ? SwitchTravel : 0);
         const auto *control = window->findChild<const QWidget *>(it.key());
         if (!control || control->y() != top)
             wrong << QStringLiteral("%1 at %2, expected %3")
@@ -177,6 +177,12 @@ struct CircuitKind {
     DisplayFormat format;
 };
 
+} // namespace circuittest
+
+Q_DECLARE_METATYPE(const circuittest::CircuitKind *)
+
+namespace circuittest {
+
 inline const std::array<CircuitKind, 3> &circuitKinds() {
     static const std::array<CircuitKind, 3> kinds = {{
         {"22",
@@ -199,6 +205,21 @@ inline const std::array<CircuitKind, 3> &circuitKinds() {
          {false, 8, 2}},
     }};
     return kinds;
+}
+
+// A table with a row per circuit window starts with this column; windowRow starts a
+// window's row, for more columns to follow, and windowRows is the table of the windows
+// alone.
+inline void addWindowColumn() {
+    QTest::addColumn<const CircuitKind *>("kind");
+}
+inline QTestData &windowRow(const CircuitKind &kind) {
+    return QTest::newRow(kind.id) << &kind;
+}
+inline void windowRows() {
+    addWindowColumn();
+    for (const CircuitKind &kind : circuitKinds())
+        windowRow(kind);
 }
 
 // The switches of a and b closed and the rest open, where the layout puts them; every
@@ -323,5 +344,31 @@ inline void failOnUnexpectedWarnings() {
     QTest::failOnWarning(
         QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
 }
+
+// The program's windows for one test class, built once as start-up builds them; a test
+// class calls these from its slots of the same names. init shows the row's window,
+// active, so a window table needs no showing of its own.
+class CircuitFixture {
+public:
+    void initTestCase() {
+        // Building the windows must not warn either (a bad binding in a layout would).
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        setUpApplication();
+        m_windows = std::make_unique<ApplicationWindows>();
+    }
+    // A window whose lists lost their switches would pass every test that walks them.
+    void init() {
+        QFETCH(const CircuitKind *, kind);
+        CircuitWindow *window = kind->window();
+        QVERIFY(showActive(window));
+        QCOMPARE(window->Switches.size(), kind->multiplierBits + kind->multiplicandBits);
+        QCOMPARE(window->Leds.size(), 2 * window->Switches.size());
+    }
+    void cleanup() { hideCircuitWindows(); }
+    void cleanupTestCase() { m_windows.reset(); }
+
+private:
+    std::unique_ptr<ApplicationWindows> m_windows;
+};
 
 } // namespace circuittest

@@ -5,11 +5,7 @@
 // toggle the switches as clicks do, and accessible names, values and tooltips follow
 // the state.
 
-#include "binmult22.h"
-#include "binmult42.h"
-#include "binmult43.h"
 #include "circuittest.h"
-#include "startup.h"
 
 #include <QAccessible>
 #include <QRegularExpression>
@@ -17,17 +13,59 @@
 
 using namespace circuittest;
 
-Q_DECLARE_METATYPE(CircuitWindow *)
+namespace {
+
+// How a part is read: its tooltip, the first line of the tooltip it writes only when
+// hovered, its accessible name or value, or the accessible text of a grid cell (the part
+// names the cell as "row,column").
+enum class Reading { Tooltip, Hover, Name, Value, Cell };
+
+struct Said {
+    Reading reading;
+    const char *part;
+    QString text;
+};
+
+QString accessibleName(QWidget *widget) {
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+QString read(QWidget *window, const Said &said) {
+    const QString part = QLatin1String(said.part);
+    if (said.reading == Reading::Cell) {
+        const auto *grid = window->findChild<const QTableWidget *>();
+        const QTableWidgetItem *item =
+            grid ? grid->item(part.section(',', 0, 0).toInt(), part.section(',', 1).toInt())
+                 : nullptr;
+        return item ? item->data(Qt::AccessibleTextRole).toString() : QStringLiteral("no cell");
+    }
+    QWidget *widget = window->findChild<QWidget *>(part);
+    if (!widget)
+        return QStringLiteral("no such part");
+    switch (said.reading) {
+    case Reading::Tooltip:
+        return widget->toolTip();
+    case Reading::Hover:
+        return hoverText(widget).section(QLatin1Char('\n'), 0, 0);
+    case Reading::Name:
+        return accessibleName(widget);
+    case Reading::Value:
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Value);
+    case Reading::Cell:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Said)
 
 class TestAccess : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ApplicationWindows> windows;
-
-    static QString accessibleName(QWidget *widget) {
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-        return face ? face->text(QAccessible::Name) : QString();
-    }
+    CircuitFixture fixture;
 
     static bool checked(QWidget *widget) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
@@ -40,36 +78,26 @@ class TestAccess : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        // Building the windows must not warn either (a bad binding in a layout would).
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        setUpApplication();
-        windows = std::make_unique<ApplicationWindows>();
-    }
+    void initTestCase() { fixture.initTestCase(); }
     // Hovering shows tooltips, which the headless platform cannot raise.
-    void init() { failOnUnexpectedWarnings(); }
-    void cleanupTestCase() { windows.reset(); }
-
-    void windowsTable() {
-        QTest::addColumn<CircuitWindow *>("window");
-        QTest::newRow("2x2") << static_cast<CircuitWindow *>(fBinMult22);
-        if (!fBinMult42->Switches.isEmpty())
-            QTest::newRow("4x2") << static_cast<CircuitWindow *>(fBinMult42);
-        if (!fBinMult43->Switches.isEmpty())
-            QTest::newRow("4x3") << static_cast<CircuitWindow *>(fBinMult43);
+    void init() {
+        failOnUnexpectedWarnings();
+        fixture.init();
     }
+    void cleanup() { fixture.cleanup(); }
+    void cleanupTestCase() { fixture.cleanupTestCase(); }
 
-    void typingABitTogglesItsSwitch_data() { windowsTable(); }
+    void typingABitTogglesItsSwitch_data() { windowRows(); }
     void typingABitTogglesItsSwitch() {
-        QFETCH(CircuitWindow *, window);
-        QVERIFY(showActive(window));
+        QFETCH(const CircuitKind *, kind);
+        CircuitWindow *window = kind->window();
         for (qsizetype i = 0; i < window->Switches.size(); ++i) {
             ImageWidget *image = window->Switches[i].Image;
             const QString bit = image->objectName().mid(8);
             const int rest = window->switchTable()[static_cast<std::size_t>(i)].ImageTop;
             typeBit(window, bit);
             QVERIFY2(window->SwitchStates[i] && window->LedStates[i], qPrintable(bit));
-            QCOMPARE(image->y(), rest + 10);
+            QCOMPARE(image->y(), rest + SwitchTravel);
             QVERIFY(
                 image->toolTip().contains(QStringLiteral("type %1 then %2").arg(bit[0], bit[1])));
             typeBit(window, bit);
@@ -77,13 +105,12 @@ private slots:
             QCOMPARE(image->y(), rest);
         }
         QCOMPARE(QApplication::focusWidget(), window->findChild<QWidget *>("btClose"));
-        window->hide();
     }
 
-    void accessibleStateFollowsTheClicks_data() { windowsTable(); }
+    void accessibleStateFollowsTheClicks_data() { windowRows(); }
     void accessibleStateFollowsTheClicks() {
-        QFETCH(CircuitWindow *, window);
-        QVERIFY(showActive(window));
+        QFETCH(const CircuitKind *, kind);
+        CircuitWindow *window = kind->window();
         ImageWidget *first = window->Switches[0].Image; // A0
         // A switch is a checkable control, checked while closed.
         QCOMPARE(accessibleName(first), QStringLiteral("Switch A0"));
@@ -102,64 +129,66 @@ private slots:
         window->hide();
         QVERIFY(showActive(window));
         QVERIFY(!checked(first));
-        window->hide();
     }
 
-    // A0 and B0 closed: the product 1 lights C0 alone.
-    void tooltipsShowWhatEachPartComputes() {
-        TfBinMult22 *w = fBinMult22;
-        QVERIFY(showActive(w));
-        clickAt(w, w->imSwitchA0);
-        clickAt(w, w->imSwitchB0);
-        clickAt(w, w->imSwitchA1);
-        QCOMPARE(w->Image6->toolTip(), QStringLiteral("A0 \u00b7 B0 = 1"));
-        QCOMPARE(w->Image4->toolTip(), QStringLiteral("A1 \u00b7 B0 = 1"));
-        QCOMPARE(w->Image1->toolTip(), QStringLiteral("A1 \u00b7 B1 = 0"));
-        QCOMPARE(w->Image3->toolTip(), QStringLiteral("Half adder: 0 + 1 = sum 1, carry 0"));
-        QCOMPARE(hoverText(w->shLedC1).section(QLatin1Char('\n'), 0, 0),
-                 QStringLiteral("C1 = 1, weight 2"));
-        QCOMPARE(hoverText(w->shLedC3).section(QLatin1Char('\n'), 0, 0),
-                 QStringLiteral("C3 = 0, weight 8"));
-        const QTableWidgetItem *result = w->sgMult->item(3, 6);
-        QCOMPARE(result->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Result: 3"));
-        QCOMPARE(w->sgMult->item(1, 4)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("1"));
-        w->hide();
-    }
-
-    // All six switches closed: 3 x 15 = 45, the adder adding 7 and 15.
-    void adderTooltipShowsItsOperands() {
-        TfBinMult42 *w = fBinMult42;
-        QVERIFY(showActive(w));
-        for (const TSwitch &part : std::as_const(w->Switches))
-            clickAt(w, part.Image);
+    // Every AND gate, adder, product LED and display cell says what it computes with the
+    // switches of a and b closed.
+    void partsSayWhatTheyCompute_data() {
+        addWindowColumn();
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QList<Said>>("said");
+        const auto &kinds = circuitKinds();
+        // 3 x 1 = 3: C0 and C1 lit, the half adder adding 0 and 1.
+        windowRow(kinds[0]) << 3 << 1
+                            << QList<Said>{
+                                   {Reading::Tooltip, "Image6", "A0 \u00b7 B0 = 1"},
+                                   {Reading::Tooltip, "Image4", "A1 \u00b7 B0 = 1"},
+                                   {Reading::Tooltip, "Image1", "A1 \u00b7 B1 = 0"},
+                                   {Reading::Tooltip, "Image3",
+                                    "Half adder: 0 + 1 = sum 1, carry 0"},
+                                   {Reading::Hover, "shLedC1", "C1 = 1, weight 2"},
+                                   {Reading::Hover, "shLedC3", "C3 = 0, weight 8"},
+                                   {Reading::Cell, "3,6", "Result: 3"},
+                                   {Reading::Cell, "1,4", "1"},
+                               };
+        // All six switches closed: 3 x 15 = 45, the adder adding 7 and 15; the caption over
+        // the block says what the block says.
         const QString adder = QStringLiteral("4-bit adder\nX = 0111 (7)\nY = 1111 (15)\n"
                                              "sum = 0110 (6), carry 1");
-        QCOMPARE(w->Image9->toolTip(), adder);
-        QCOMPARE(w->Label2->toolTip(), adder); // the caption over the block says the same
-        QCOMPARE(w->Image2->toolTip(), QStringLiteral("A1 \u00b7 B3 = 1"));
-        QCOMPARE(hoverText(w->shLedC5).section(QLatin1Char('\n'), 0, 0),
-                 QStringLiteral("C5 = 1, weight 32"));
-        QCOMPARE(w->sgMult->item(3, 8)->data(Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("Result: 45"));
-        w->hide();
+        windowRow(kinds[1]) << 3 << 15
+                            << QList<Said>{
+                                   {Reading::Tooltip, "Image9", adder},
+                                   {Reading::Tooltip, "Label2", adder},
+                                   {Reading::Tooltip, "Image2", "A1 \u00b7 B3 = 1"},
+                                   {Reading::Hover, "shLedC5", "C5 = 1, weight 32"},
+                                   {Reading::Cell, "3,8", "Result: 45"},
+                               };
+        // All seven closed: 7 x 15 = 105; both adders carry.
+        windowRow(kinds[2])
+            << 7 << 15
+            << QList<Said>{
+                   {Reading::Tooltip, "Image14",
+                    "4-bit adder\nX = 1011 (11)\nY = 1111 (15)\nsum = 1010 (10), carry 1"},
+                   {Reading::Tooltip, "Image16", "A2 \u00b7 B0 = 1"},
+                   {Reading::Name, "edResultDec", "Result 105"},
+                   {Reading::Name, "edMultiplierBin", "Multiplier binary 00000111"},
+                   {Reading::Value, "edResultHex", "  69"},
+               };
     }
-
-    // All seven closed: 7 x 15 = 105; both adders carry.
-    void chainedAddersAndEditsDescribed() {
-        TfBinMult43 *w = fBinMult43;
-        QVERIFY(showActive(w));
-        for (const TSwitch &part : std::as_const(w->Switches))
-            clickAt(w, part.Image);
-        QCOMPARE(
-            w->Image14->toolTip(),
-            QStringLiteral("4-bit adder\nX = 1011 (11)\nY = 1111 (15)\nsum = 1010 (10), carry 1"));
-        QCOMPARE(w->Image16->toolTip(), QStringLiteral("A2 \u00b7 B0 = 1"));
-        QCOMPARE(accessibleName(w->edResultDec), QStringLiteral("Result 105"));
-        QCOMPARE(accessibleName(w->edMultiplierBin), QStringLiteral("Multiplier binary 00000111"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(w->edResultHex)->text(QAccessible::Value),
-                 QStringLiteral("  69"));
-        w->hide();
+    void partsSayWhatTheyCompute() {
+        QFETCH(const CircuitKind *, kind);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(QList<Said>, said);
+        QWidget *window = kind->window();
+        closeSwitches(window, a, b);
+        QStringList heard, expected;
+        for (const Said &part : std::as_const(said)) {
+            heard << QLatin1String(part.part) + QStringLiteral(": ") + read(window, part);
+            expected << QLatin1String(part.part) + QStringLiteral(": ") + part.text;
+        }
+        QCOMPARE(heard, expected);
     }
 };
 

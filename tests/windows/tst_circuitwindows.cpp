@@ -16,8 +16,6 @@
 
 using namespace circuittest;
 
-Q_DECLARE_METATYPE(const CircuitKind *)
-
 namespace {
 
 // The bit names of a window's switches ("A0", ... "B3"), in no particular order.
@@ -68,13 +66,7 @@ QStringList textsInReadingOrder(const QWidget *window) {
 class TestCircuitWindows : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ApplicationWindows> windows;
-
-    static void windowRows() {
-        QTest::addColumn<const CircuitKind *>("kind");
-        for (const CircuitKind &kind : circuitKinds())
-            QTest::newRow(kind.id) << &kind;
-    }
+    CircuitFixture fixture;
 
     // Closes the switches of a and b; for 0 x 0 one switch goes on and off again, so the
     // display is written.
@@ -87,19 +79,13 @@ class TestCircuitWindows : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        // Building the windows must not warn either (a bad binding in a layout would).
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        setUpApplication();
-        windows = std::make_unique<ApplicationWindows>();
-    }
+    void initTestCase() { fixture.initTestCase(); }
     void init() {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        QFETCH(const CircuitKind *, kind);
-        QVERIFY(showActive(kind->window()));
+        fixture.init();
     }
-    void cleanup() { hideCircuitWindows(); }
-    void cleanupTestCase() { windows.reset(); }
+    void cleanup() { fixture.cleanup(); }
+    void cleanupTestCase() { fixture.cleanupTestCase(); }
 
     // Runs first: nothing has been clicked since start-up, so the display shows only its
     // fixed texts.
@@ -168,15 +154,15 @@ private slots:
     // Title, heading, the hint, the terminals, the adders' captions, the display's
     // headings and the button, as a person reads them.
     void textsAsAPersonReadsThem_data() {
-        QTest::addColumn<const CircuitKind *>("kind");
+        addWindowColumn();
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("texts");
         const auto &kinds = circuitKinds();
         const QString hint = QStringLiteral("Click the switches to give voltage to the inputs.");
-        QTest::newRow("22") << &kinds[0] << QStringLiteral("Binary multipliers")
+        windowRow(kinds[0]) << QStringLiteral("Binary multipliers")
                             << QStringList{"2-bit by 2-bit binary multiplier.",
                                            "2 by 2 bit multiplication:", "+Vs", hint, "Close"};
-        QTest::newRow("42") << &kinds[1] << QStringLiteral("Binary multipliers")
+        windowRow(kinds[1]) << QStringLiteral("Binary multipliers")
                             << QStringList{"4-bit by 2-bit binary multiplier.",
                                            "4 by 2 bit multiplication:",
                                            "4-bit FA",
@@ -184,7 +170,7 @@ private slots:
                                            hint,
                                            "0V",
                                            "Close"};
-        QTest::newRow("43") << &kinds[2] << QStringLiteral("Binary multiplication")
+        windowRow(kinds[2]) << QStringLiteral("Binary multiplication")
                             << QStringList{"4-bit by 3-bit binary multiplier.",
                                            "Multiplication.",
                                            "Multiplier:",
@@ -206,7 +192,7 @@ private slots:
     }
 
     void everyOperandPair_data() {
-        QTest::addColumn<const CircuitKind *>("kind");
+        addWindowColumn();
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
         for (const CircuitKind &kind : circuitKinds())
@@ -226,7 +212,7 @@ private slots:
     // Every AND gate's tooltip names the two bits the drawing wires to it, and their
     // product.
     void gateTooltipsNameTheirWiredOperands_data() {
-        QTest::addColumn<const CircuitKind *>("kind");
+        addWindowColumn();
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
         for (const CircuitKind &kind : circuitKinds()) {
@@ -266,6 +252,100 @@ private slots:
                      QStringLiteral("A%1 \u00b7 B%2 = %3").arg(bits[0]).arg(bits[1]).arg(product));
         }
         QCOMPARE(gates, kind->multiplierBits * kind->multiplicandBits);
+    }
+
+    // Read with every switch open, each window's drawing is its circuit, net for net, and
+    // keeps the drawing conventions.
+    void schematicMatchesTheCircuit_data() {
+        addWindowColumn();
+        QTest::addColumn<QList<Net>>("expected");
+        const auto &kinds = circuitKinds();
+        windowRow(kinds[0]) << QList<Net>{
+            {"SwitchA1.left", "SwitchB1.left", "SwitchA0.left", "SwitchB0.left", "+Vs"},
+            {"SwitchA1.right", "shLedA1", "Image1.in1", "Image4.in1"},
+            {"SwitchB1.right", "shLedB1", "Image1.in2", "Image5.in2"},
+            {"SwitchA0.right", "shLedA0", "Image5.in1", "Image6.in1"},
+            {"SwitchB0.right", "shLedB0", "Image4.in2", "Image6.in2"},
+            {"Image6.out1", "shLedC0"},
+            {"Image4.out1", "Image3.in1"},
+            {"Image5.out1", "Image3.in2"},
+            {"Image3.out2", "shLedC1"},
+            {"Image3.out1", "Image2.in2"},
+            {"Image1.out1", "Image2.in1"},
+            {"Image2.out2", "shLedC2"},
+            {"Image2.out1", "shLedC3"},
+        };
+        windowRow(kinds[1]) << QList<Net>{
+            {"SwitchB3.left", "SwitchB2.left", "SwitchA1.left", "SwitchB1.left", "SwitchA0.left",
+             "SwitchB0.left", "+Vs"},
+            {"SwitchA0.right", "shLedA0", "Image1.in2", "Image4.in2", "Image5.in2", "Image6.in2"},
+            {"SwitchA1.right", "shLedA1", "Image2.in2", "Image3.in2", "Image7.in2", "Image8.in2"},
+            {"SwitchB3.right", "shLedB3", "Image1.in1", "Image2.in1"},
+            {"SwitchB2.right", "shLedB2", "Image4.in1", "Image3.in1"},
+            {"SwitchB1.right", "shLedB1", "Image5.in1", "Image7.in1"},
+            {"SwitchB0.right", "shLedB0", "Image6.in1", "Image8.in1"},
+            {"Image6.out1", "shLedC0"},
+            // The adder: a constant 0, then X bits 3 to 1, then Y bits 3 to 0.
+            {"0V", "Image9.in1"},
+            {"Image1.out1", "Image9.in2"},
+            {"Image4.out1", "Image9.in3"},
+            {"Image5.out1", "Image9.in4"},
+            {"Image2.out1", "Image9.in5"},
+            {"Image3.out1", "Image9.in6"},
+            {"Image7.out1", "Image9.in7"},
+            {"Image8.out1", "Image9.in8"},
+            // Carry out, then sum bits 3 to 0.
+            {"Image9.out1", "shLedC5"},
+            {"Image9.out2", "shLedC4"},
+            {"Image9.out3", "shLedC3"},
+            {"Image9.out4", "shLedC2"},
+            {"Image9.out5", "shLedC1"},
+        };
+        windowRow(kinds[2]) << QList<Net>{
+            {"SwitchB3.left", "SwitchA2.left", "SwitchB2.left", "SwitchA1.left", "SwitchB1.left",
+             "SwitchA0.left", "SwitchB0.left", "+Vs"},
+            {"SwitchA0.right", "shLedA0", "Image1.in2", "Image4.in2", "Image5.in2", "Image6.in2"},
+            {"SwitchA1.right", "shLedA1", "Image2.in2", "Image3.in2", "Image7.in2", "Image8.in2"},
+            // The long way round, crossing the B lines.
+            {"SwitchA2.right", "shLedA2", "Image10.in2", "Image11.in2", "Image15.in2",
+             "Image16.in2"},
+            {"SwitchB3.right", "shLedB3", "Image1.in1", "Image2.in1", "Image10.in1"},
+            {"SwitchB2.right", "shLedB2", "Image4.in1", "Image3.in1", "Image11.in1"},
+            {"SwitchB1.right", "shLedB1", "Image5.in1", "Image7.in1", "Image15.in1"},
+            {"SwitchB0.right", "shLedB0", "Image6.in1", "Image8.in1", "Image16.in1"},
+            // First adder: 0 and B3..B1 x A0 as X, then B3..B0 x A1 as Y.
+            {"Image9.in1", "0V"},
+            {"Image1.out1", "Image9.in2"},
+            {"Image4.out1", "Image9.in3"},
+            {"Image5.out1", "Image9.in4"},
+            {"Image2.out1", "Image9.in5"},
+            {"Image3.out1", "Image9.in6"},
+            {"Image7.out1", "Image9.in7"},
+            {"Image8.out1", "Image9.in8"},
+            // Its carry and S3..S1 are the second adder's lower group; S0 is C1.
+            {"Image9.out1", "Image14.in5"},
+            {"Image9.out2", "Image14.in6"},
+            {"Image9.out3", "Image14.in7"},
+            {"Image9.out4", "Image14.in8"},
+            {"Image9.out5", "shLedC1"},
+            // Second adder: B3..B0 x A2 in the upper group.
+            {"Image10.out1", "Image14.in1"},
+            {"Image11.out1", "Image14.in2"},
+            {"Image15.out1", "Image14.in3"},
+            {"Image16.out1", "Image14.in4"},
+            {"Image14.out1", "shLedC6"},
+            {"Image14.out2", "shLedC5"},
+            {"Image14.out3", "shLedC4"},
+            {"Image14.out4", "shLedC3"},
+            {"Image14.out5", "shLedC2"},
+            {"Image6.out1", "shLedC0"},
+        };
+    }
+    void schematicMatchesTheCircuit() {
+        QFETCH(const CircuitKind *, kind);
+        QFETCH(QList<Net>, expected);
+        const QStringList differences = schematicDifferences(kind->window(), expected);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
     }
 
     // Each switch clicked twice, in turn, leaves what was shown.
@@ -327,7 +407,7 @@ private slots:
     }
 
     void closing_data() {
-        QTest::addColumn<const CircuitKind *>("kind");
+        addWindowColumn();
         QTest::addColumn<int>("key"); // 0: the close box
         QTest::addColumn<bool>("closes");
         for (const CircuitKind &kind : circuitKinds()) {
