@@ -418,6 +418,32 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
         <source>The picture could not be saved as %1.</source>
         <translation>تعذّر حفظ الصورة باسم %1.</translation>
     </message>
+    <message>
+        <source>The name is too long: a file name may have at most %1 bytes, this one has %2.</source>
+        <translation>الاسم طويل جدًا: يجوز أن يتكون اسم الملف من %1 بايت على الأكثر، وهذا الاسم من %2.</translation>
+    </message>
+    <message>
+        <source>A picture can be saved only with one of these suffixes: %1.</source>
+        <translation>لا يمكن حفظ الصورة إلا بأحد هذه الامتدادات: %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>المجلد %1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn.</source>
+        <translation>تعذّر رسم الصورة.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 موجود بالفعل.
+هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>تعذّرت طباعة الصورة.</translation>
+    </message>
 </context>
 <context>
     <name>WindowScale</name>

@@ -418,6 +418,32 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
         <source>The picture could not be saved as %1.</source>
         <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The name is too long: a file name may have at most %1 bytes, this one has %2.</source>
+        <translation>Der Name ist zu lang: Ein Dateiname darf höchstens %1 Bytes haben, dieser hat %2.</translation>
+    </message>
+    <message>
+        <source>A picture can be saved only with one of these suffixes: %1.</source>
+        <translation>Ein Bild lässt sich nur mit einer dieser Endungen speichern: %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn.</source>
+        <translation>Das Bild konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Das Bild konnte nicht gedruckt werden.</translation>
+    </message>
 </context>
 <context>
     <name>WindowScale</name>

@@ -418,6 +418,32 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
         <source>The picture could not be saved as %1.</source>
         <translation>No se pudo guardar la imagen como %1.</translation>
     </message>
+    <message>
+        <source>The name is too long: a file name may have at most %1 bytes, this one has %2.</source>
+        <translation>El nombre es demasiado largo: un nombre de archivo puede tener como máximo %1 bytes y este tiene %2.</translation>
+    </message>
+    <message>
+        <source>A picture can be saved only with one of these suffixes: %1.</source>
+        <translation>Una imagen solo puede guardarse con una de estas extensiones: %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn.</source>
+        <translation>No se pudo dibujar la imagen.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>No se pudo imprimir la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>WindowScale</name>

@@ -418,6 +418,32 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
         <source>The picture could not be saved as %1.</source>
         <translation>Impossible d’enregistrer l’image sous %1.</translation>
     </message>
+    <message>
+        <source>The name is too long: a file name may have at most %1 bytes, this one has %2.</source>
+        <translation>Le nom est trop long : un nom de fichier peut compter au plus %1 octets, celui-ci en a %2.</translation>
+    </message>
+    <message>
+        <source>A picture can be saved only with one of these suffixes: %1.</source>
+        <translation>Une image ne peut être enregistrée qu’avec l’une de ces extensions : %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn.</source>
+        <translation>L’image n’a pas pu être dessinée.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>L’image n’a pas pu être imprimée.</translation>
+    </message>
 </context>
 <context>
     <name>WindowScale</name>

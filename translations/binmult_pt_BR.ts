@@ -418,6 +418,32 @@ Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K p
         <source>The picture could not be saved as %1.</source>
         <translation>Não foi possível salvar a imagem como %1.</translation>
     </message>
+    <message>
+        <source>The name is too long: a file name may have at most %1 bytes, this one has %2.</source>
+        <translation>O nome é longo demais: um nome de arquivo pode ter no máximo %1 bytes, e este tem %2.</translation>
+    </message>
+    <message>
+        <source>A picture can be saved only with one of these suffixes: %1.</source>
+        <translation>Uma imagem só pode ser salva com uma destas extensões: %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The picture could not be drawn.</source>
+        <translation>Não foi possível desenhar a imagem.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Não foi possível imprimir a imagem.</translation>
+    </message>
 </context>
 <context>
     <name>WindowScale</name>

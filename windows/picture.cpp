@@ -8,16 +8,67 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QSvgGenerator>
+
+#include <functional>
+
+namespace {
+
+// The suffixes a picture can be saved with: the two vector drawings and every raster format
+// Qt's image writer has a plugin for.
+QStringList pictureSuffixes() {
+    QStringList suffixes{QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")};
+    for (const QByteArray &format : QImageWriter::supportedImageFormats())
+        if (const QString suffix = QString::fromLatin1(format).toLower();
+            !suffixes.contains(suffix))
+            suffixes << suffix;
+    return suffixes;
+}
+
+// The longest name one folder entry may have: 255 bytes on Linux's file systems (NAME_MAX),
+// 255 UTF-16 units on Windows'.
+constexpr qsizetype longestName = 255;
+
+qsizetype nameLength(const QString &name) {
+#ifdef Q_OS_WIN
+    return name.size();
+#else
+    return QFile::encodeName(name).size();
+#endif
+}
+
+// Writes a file whole or not at all: through a QSaveFile, so an old file stays as it was
+// until the new one is complete. write gives its own reason when it fails without the
+// device failing. Returns why the file could not be written, empty once it is.
+QString writeWhole(const QString &fileName, const std::function<QString(QIODevice *)> &write) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QString failed = write(&file);
+    // The painters and the image writer do not all look at what a write returns; the device
+    // keeps the first failure, and what is still buffered fails here.
+    file.flush();
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    if (!failed.isEmpty())
+        return failed; // the QSaveFile removes what it has written
+    return file.commit() ? QString() : file.errorString();
+}
+
+} // namespace
 
 WindowPicture::WindowPicture(QWidget *window, QWidget *content)
     : QObject(window), m_window(window), m_content(content),
@@ -83,49 +134,91 @@ void WindowPicture::copy() const {
     QApplication::clipboard()->setImage(image());
 }
 
-bool WindowPicture::save(const QString &fileName) const {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    const QRect area(QPoint(), m_content->size());
-    if (suffix == QLatin1String("png"))
-        return image().save(fileName, "PNG");
-    if (suffix == QLatin1String("svg")) {
-        QSvgGenerator svg;
-        svg.setFileName(fileName);
-        svg.setSize(area.size());
-        svg.setViewBox(area);
-        svg.setResolution(96);
-        svg.setTitle(m_window->windowTitle());
-        QPainter painter;
-        if (!painter.begin(&svg))
-            return false;
-        paint(painter, area);
-        return painter.end();
-    }
-    if (suffix == QLatin1String("pdf")) {
-        // One page the size of the window, at the screen's 96 pixels per inch.
-        QPdfWriter pdf(fileName);
-        pdf.setResolution(96);
-        pdf.setTitle(m_window->windowTitle());
-        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(area.size()) * 72.0 / 96.0, QPageSize::Point,
-                                                QString(), QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF()));
-        QPainter painter;
-        if (!painter.begin(&pdf))
-            return false;
-        paint(painter, area);
-        return painter.end();
-    }
-    return false;
+bool WindowPicture::save(const QString &fileName, QString *reason) const {
+    const QString why = whyNotSaved(fileName);
+    if (reason)
+        *reason = why;
+    return why.isEmpty();
 }
 
-void WindowPicture::print(QPrinter *printer) const {
+QString WindowPicture::whyNotSaved(const QString &fileName) const {
+    const QFileInfo info(fileName);
+    if (const qsizetype length = nameLength(info.fileName()); length > longestName)
+        return tr("The name is too long: a file name may have at most %1 bytes, this one has %2.")
+            .arg(longestName)
+            .arg(length);
+    const QString suffix = info.suffix().toLower();
+    const QStringList suffixes = pictureSuffixes();
+    if (!suffixes.contains(suffix))
+        return tr("A picture can be saved only with one of these suffixes: %1.")
+            .arg(QLatin1Char('.') + suffixes.join(QLatin1String(", .")));
+    if (!info.absoluteDir().exists())
+        return tr("The folder %1 does not exist.")
+            .arg(QDir::toNativeSeparators(info.absolutePath()));
+    const QRect area(QPoint(), m_content->size());
+    return writeWhole(fileName, [&](QIODevice *device) {
+        if (suffix == QLatin1String("svg")) {
+            QSvgGenerator svg;
+            svg.setOutputDevice(device);
+            svg.setSize(area.size());
+            svg.setViewBox(area);
+            svg.setResolution(96);
+            svg.setTitle(m_window->windowTitle());
+            return draw(svg, area);
+        }
+        if (suffix == QLatin1String("pdf")) {
+            // One page the size of the window, at the screen's 96 pixels per inch.
+            QPdfWriter pdf(device);
+            pdf.setResolution(96);
+            pdf.setTitle(m_window->windowTitle());
+            pdf.setPageLayout(
+                QPageLayout(QPageSize(QSizeF(area.size()) * 72.0 / 96.0, QPageSize::Point,
+                                      QString(), QPageSize::ExactMatch),
+                            QPageLayout::Portrait, QMarginsF()));
+            return draw(pdf, area);
+        }
+        QImageWriter writer(device, suffix.toLatin1());
+        return writer.write(image()) ? QString() : writer.errorString();
+    });
+}
+
+QString WindowPicture::draw(QPaintDevice &device, const QRectF &target) const {
     QPainter painter;
-    if (!painter.begin(printer))
-        return;
+    if (!painter.begin(&device))
+        return tr("The picture could not be drawn.");
+    paint(painter, target);
+    return painter.end() ? QString() : tr("The picture could not be drawn.");
+}
+
+bool WindowPicture::print(QPrinter *printer, QString *reason) const {
     // The painter's origin is the top left of the printable area.
-    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-    paint(painter, QRectF(QPointF(), page.size()));
-    painter.end();
+    const auto page = [](const QPagedPaintDevice &device, int resolution) {
+        return QRectF(QPointF(), device.pageLayout().paintRectPixels(resolution).size());
+    };
+    QString why;
+    // Printed to a file, the page is written whole or not at all, as a saved picture is. The
+    // preview paints through an engine of its own and is left to the printer.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty() &&
+        printer->paintEngine()->type() == QPaintEngine::Pdf)
+        why = writeWhole(printer->outputFileName(), [&](QIODevice *device) {
+            QPdfWriter pdf(device);
+            pdf.setResolution(printer->resolution());
+            pdf.setPageLayout(printer->pageLayout());
+            pdf.setTitle(printer->docName());
+            pdf.setCreator(printer->creator());
+            return draw(pdf, page(pdf, pdf.resolution()));
+        });
+    else
+        why = draw(*printer, page(*printer, printer->resolution()));
+    if (reason)
+        *reason = why;
+    return why.isEmpty();
+}
+
+void WindowPicture::warn(QWidget *parent, const QString &text, const QString &reason) const {
+    QMessageBox box(QMessageBox::Warning, m_window->windowTitle(), text, QMessageBox::Ok, parent);
+    box.setInformativeText(reason);
+    box.exec();
 }
 
 QString WindowPicture::suggestedName() const {
@@ -141,22 +234,34 @@ void WindowPicture::saveFromDialog() {
     const QString svg = tr("SVG drawing (*.svg)");
     const QString pdf = tr("PDF document (*.pdf)");
     QString filter = png;
-    QString fileName =
-        QFileDialog::getSaveFileName(m_window, tr("Save picture"), suggestedName(),
-                                     QStringList{png, svg, pdf}.join(QLatin1String(";;")), &filter);
-    if (fileName.isEmpty())
-        return;
-    // A name without a known suffix takes the one of the chosen type.
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") &&
-        suffix != QLatin1String("pdf"))
-        fileName += filter == svg   ? QLatin1String(".svg")
-                    : filter == pdf ? QLatin1String(".pdf")
-                                    : QLatin1String(".png");
-    if (!save(fileName))
-        QMessageBox::warning(
-            m_window, tr("Save picture"),
-            tr("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)));
+    QString fileName = suggestedName();
+    for (;;) {
+        // The dialog does not ask about an old file: the name it gives may still grow a
+        // suffix, and the question is about the file written.
+        fileName =
+            QFileDialog::getSaveFileName(m_window, tr("Save picture"), fileName,
+                                         QStringList{png, svg, pdf}.join(QLatin1String(";;")),
+                                         &filter, QFileDialog::DontConfirmOverwrite);
+        if (fileName.isEmpty())
+            return;
+        // A name without a suffix takes the one of the chosen type.
+        if (QFileInfo(fileName).suffix().isEmpty())
+            fileName += filter == svg   ? QLatin1String(".svg")
+                        : filter == pdf ? QLatin1String(".pdf")
+                                        : QLatin1String(".png");
+        if (!QFileInfo::exists(fileName) ||
+            QMessageBox::question(m_window, tr("Save picture"),
+                                  tr("%1 already exists.\nDo you want to replace it?")
+                                      .arg(QDir::toNativeSeparators(fileName)),
+                                  QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) == QMessageBox::Yes)
+            break;
+        // No: back to the dialog, to choose another name.
+    }
+    if (const QString reason = whyNotSaved(fileName); !reason.isEmpty())
+        warn(m_window,
+             tr("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
+             reason);
 }
 
 void WindowPicture::printFromDialog() {
@@ -165,6 +270,17 @@ void WindowPicture::printFromDialog() {
     printer.setDocName(m_window->windowTitle());
     // The preview's own Print button opens the print dialog.
     QPrintPreviewDialog preview(&printer, m_window);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &WindowPicture::print);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &preview](QPrinter *to) {
+        if (QString reason; !print(to, &reason))
+            warn(&preview,
+                 to->outputFileName().isEmpty()
+                     ? tr("The picture could not be printed.")
+                     : tr("The picture could not be saved as %1.")
+                           .arg(QDir::toNativeSeparators(to->outputFileName())),
+                 reason);
+    });
+    // Left to itself the dialog is as small as its tool bar, and the page fitted into it
+    // tiny; it fits the page again as it grows.
+    preview.resize(m_window->screen()->availableGeometry().size() * 0.8);
     preview.exec();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QAction;
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -32,12 +33,14 @@ public:
     void paint(QPainter &painter, const QRectF &target) const;
 
     void copy() const;
-    // Writes the picture in the format its name's suffix asks for: PNG at twice the device
-    // pixels, SVG or PDF as vector drawings. False when the suffix is unknown or the file
-    // cannot be written.
-    bool save(const QString &fileName) const;
-    // One landscape page with the picture fitted to it.
-    void print(QPrinter *printer) const;
+    // Writes the picture in the format its name's suffix asks for, in any case: SVG or PDF
+    // as vector drawings, PNG or any other raster format Qt can write at twice the device
+    // pixels. The file is written whole or not at all; an old one stays as it was when the
+    // new one fails. False when the name is refused or the file cannot be written, with the
+    // reason, in words, in reason.
+    bool save(const QString &fileName, QString *reason = nullptr) const;
+    // The picture fitted to the printer's page. Printed to a file, written as save() writes.
+    bool print(QPrinter *printer, QString *reason = nullptr) const;
 
     QAction *copyAction() const { return m_copy; }
     QAction *saveAction() const { return m_save; }
@@ -50,6 +53,9 @@ public slots:
 
 private:
     qreal imageScale() const;
+    QString whyNotSaved(const QString &fileName) const;
+    QString draw(QPaintDevice &device, const QRectF &target) const;
+    void warn(QWidget *parent, const QString &text, const QString &reason) const;
     QString suggestedName() const;
 
     QWidget *m_window;

@@ -4,7 +4,8 @@
 // Every window's picture, copied, saved as PNG, SVG and PDF and printed, shows the window
 // as it stands: the wires where the layout puts them, the LEDs lit as the state has them,
 // sharp at twice the device pixels; and giving the commands through their dialogs keeps
-// that state.
+// that state. Saving never loses a file: an old one is replaced only when the user says so
+// and only by a complete new one, and every failure says why.
 
 #include "binmult.h"
 #include "binmult22.h"
@@ -20,16 +21,31 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QXmlStreamReader>
+
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace circuittest;
 
@@ -186,9 +202,11 @@ QSet<QString> litLeds(const CircuitWindow *window) {
     return names;
 }
 
-// Runs a step once the modal dialog of type Dialog is up, from inside its event loop.
-template <typename Dialog> void whenDialogOpens(std::function<void(Dialog *)> step) {
-    auto *timer = new QTimer;
+// Runs a step once the modal dialog of type Dialog is up, from inside its event loop. The
+// step is dropped with owner if the dialog never opens.
+template <typename Dialog>
+void whenDialogOpens(QObject *owner, std::function<void(Dialog *)> step) {
+    auto *timer = new QTimer(owner);
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
         for (QWidget *top : QApplication::topLevelWidgets())
@@ -202,6 +220,66 @@ template <typename Dialog> void whenDialogOpens(std::function<void(Dialog *)> st
     timer->start();
 }
 
+// What a message box said.
+struct Said {
+    QString text;
+    QString reason;
+    bool question;
+};
+
+// Answers every message box that opens while owner lives, as a person clicks: a question
+// with answer, a warning with OK; and notes what each said.
+void answerMessages(QObject *owner, QList<Said> *said,
+                    QMessageBox::StandardButton answer = QMessageBox::Yes) {
+    auto *timer = new QTimer(owner);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [said, answer] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible()) {
+                const bool question = box->button(QMessageBox::Yes) != nullptr;
+                said->append({box->text(), box->informativeText(), question});
+                QTest::mouseClick(box->button(question ? answer : QMessageBox::Ok), Qt::LeftButton);
+                return;
+            }
+    });
+    timer->start();
+}
+
+// Types name into the save dialog's own field and presses Enter.
+void typeName(QFileDialog *dialog, const QString &name) {
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Chooses printing to the file name in the print dialog and clicks Print.
+void printToFile(QPrintDialog *dialog, const QString &name) {
+    auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+    printers->setCurrentIndex(printers->count() - 1);
+    dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(name);
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok),
+                      Qt::LeftButton);
+}
+
+// Clicks the preview's Print button.
+void clickPrint(QPrintPreviewDialog *preview) {
+    auto *bar = preview->findChild<QToolBar *>();
+    for (QAction *action : bar->actions())
+        if (action->text() == QLatin1String("Print"))
+            QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+}
+
+QByteArray contents(const QString &fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString &fileName, const QByteArray &bytes) {
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 } // namespace
 
 class TestPicture : public QObject {
@@ -209,6 +287,11 @@ class TestPicture : public QObject {
 
     std::unique_ptr<ApplicationWindows> windows;
     QTemporaryDir folder;
+    // The dialog steps and message answers of one test function.
+    QObject steps;
+    // As root the test mounts the file systems it fills and makes read-only, in a mount
+    // namespace of the test's own, which goes with the process.
+    bool mounts = false;
 
     // Shows the window with the switches of closed closed, clicked as a person does.
     static bool prepare(CircuitWindow *window, const QStringList &closed) {
@@ -222,6 +305,54 @@ class TestPicture : public QObject {
 
     QString path(const QString &name) const { return folder.filePath(name); }
 
+    // The place of a save failure: a small file system filled up, one mounted read-only (or,
+    // not as root, a folder without write permission), or a plain folder. Holds the file old
+    // with its bytes, if given, and nothing else.
+    bool preparePlace(const QString &place, const QString &old, const QByteArray &bytes) {
+        const QString dir = path(place);
+        QDir(dir).removeRecursively(); // a mount point stays, emptied
+        QDir().mkpath(dir);
+#ifdef Q_OS_LINUX
+        if (place != QLatin1String("folder")) {
+            if (!mounts && geteuid() == 0)
+                return false;
+            const QByteArray at = QFile::encodeName(dir);
+            if (mounts && !isMounted(dir) &&
+                mount("tmpfs", at, "tmpfs", 0, "size=64k,mode=0755") != 0)
+                return false;
+            if (mounts)
+                mount(nullptr, at, nullptr, MS_REMOUNT, "size=64k");
+            else
+                chmod(at, 0755);
+            if (!old.isEmpty())
+                write(QDir(dir).filePath(old), bytes);
+            if (place == QLatin1String("full")) {
+                if (!mounts)
+                    return false;
+                // Everything the file system has left, page by page, then byte by byte.
+                QFile filler(QDir(dir).filePath(QStringLiteral("filler")));
+                filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+                for (const QByteArray &block : {QByteArray(4096, 'x'), QByteArray(1, 'x')})
+                    while (filler.write(block) == block.size()) {
+                    }
+            } else if (mounts) {
+                mount(nullptr, at, nullptr, MS_REMOUNT | MS_RDONLY, "size=64k");
+            } else {
+                chmod(at, 0555);
+            }
+            return true;
+        }
+#endif
+        if (!old.isEmpty())
+            write(QDir(dir).filePath(old), bytes);
+        return place == QLatin1String("folder");
+    }
+
+    static bool isMounted(const QString &dir) {
+        const QByteArray table = contents(QStringLiteral("/proc/self/mounts"));
+        return table.contains(' ' + QFile::encodeName(dir) + ' ');
+    }
+
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
@@ -229,10 +360,30 @@ private slots:
         QVERIFY(folder.isValid());
         setUpApplication();
         windows = std::make_unique<ApplicationWindows>();
+#ifdef Q_OS_LINUX
+        mounts = geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
+                 mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+#endif
     }
-    void init() { failOnUnexpectedWarnings(); }
-    void cleanup() { hideCircuitWindows(); }
-    void cleanupTestCase() { windows.reset(); }
+    void init() {
+        failOnUnexpectedWarnings();
+    }
+    void cleanup() {
+        qDeleteAll(steps.children());
+        hideCircuitWindows();
+    }
+    void cleanupTestCase() {
+        windows.reset();
+#ifdef Q_OS_LINUX
+        for (const char *place : {"full", "readonly"}) {
+            const QByteArray at = QFile::encodeName(path(QLatin1String(place)));
+            if (mounts)
+                umount(at);
+            else
+                chmod(at, 0755);
+        }
+#endif
+    }
 
     void everyWindowHasTheCommands_data() {
         QTest::addColumn<QWidget *>("window");
@@ -290,7 +441,9 @@ private slots:
                                             QStringLiteral("B2"), QStringLiteral("B3")};
     }
 
-    void copyPutsTheDoubleSizePictureOnTheClipboard_data() { windowsTable(); }
+    void copyPutsTheDoubleSizePictureOnTheClipboard_data() {
+        windowsTable();
+    }
     void copyPutsTheDoubleSizePictureOnTheClipboard() {
         QFETCH(CircuitWindow *, window);
         QFETCH(QStringList, closed);
@@ -302,7 +455,9 @@ private slots:
         QCOMPARE(differences(copied, window->grab().toImage(), window, 2), QString());
     }
 
-    void pngIsTwiceTheSizeAndSharp_data() { windowsTable(); }
+    void pngIsTwiceTheSizeAndSharp_data() {
+        windowsTable();
+    }
     void pngIsTwiceTheSizeAndSharp() {
         QFETCH(CircuitWindow *, window);
         QFETCH(QStringList, closed);
@@ -324,7 +479,9 @@ private slots:
         QCOMPARE(greyRun(png, y, from, to), 0);
     }
 
-    void svgHasTheWiresAndLitLedsOfTheWindow_data() { windowsTable(); }
+    void svgHasTheWiresAndLitLedsOfTheWindow_data() {
+        windowsTable();
+    }
     void svgHasTheWiresAndLitLedsOfTheWindow() {
         QFETCH(CircuitWindow *, window);
         QFETCH(QStringList, closed);
@@ -357,7 +514,9 @@ private slots:
         }
     }
 
-    void pdfLooksLikeTheWindow_data() { windowsTable(); }
+    void pdfLooksLikeTheWindow_data() {
+        windowsTable();
+    }
     void pdfLooksLikeTheWindow() {
         QFETCH(CircuitWindow *, window);
         QFETCH(QStringList, closed);
@@ -371,7 +530,9 @@ private slots:
         QCOMPARE(differences(page, window->grab().toImage(), window), QString());
     }
 
-    void printFitsTheLandscapePage_data() { windowsTable(); }
+    void printFitsTheLandscapePage_data() {
+        windowsTable();
+    }
     void printFitsTheLandscapePage() {
         QFETCH(CircuitWindow *, window);
         QFETCH(QStringList, closed);
@@ -400,7 +561,9 @@ private slots:
         QCOMPARE(differences(page, window->grab().toImage(), window, scale, origin), QString());
     }
 
-    void dialogsLeaveTheStateAsItWas_data() { windowsTable(); }
+    void dialogsLeaveTheStateAsItWas_data() {
+        windowsTable();
+    }
     void dialogsLeaveTheStateAsItWas() {
         QFETCH(CircuitWindow *, window);
         QFETCH(QStringList, closed);
@@ -410,7 +573,7 @@ private slots:
         QVERIFY(!lit.isEmpty());
 
         const QString file = path(window->objectName() + QLatin1String("-dialog"));
-        whenDialogOpens<QFileDialog>([&](QFileDialog *dialog) {
+        whenDialogOpens<QFileDialog>(&steps, [&](QFileDialog *dialog) {
             dialog->selectNameFilter(QStringLiteral("SVG drawing (*.svg)"));
             // As a person does: type the name into the dialog's own field and press Enter.
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -423,14 +586,17 @@ private slots:
         QCOMPARE(window->SwitchStates, switches);
         QCOMPARE(litLeds(window), lit);
 
-        whenDialogOpens<QPrintPreviewDialog>([](QPrintPreviewDialog *dialog) { dialog->reject(); });
+        whenDialogOpens<QPrintPreviewDialog>(&steps,
+                                             [](QPrintPreviewDialog *dialog) { dialog->reject(); });
         WindowPicture::of(window)->printAction()->trigger();
         QCOMPARE(window->SwitchStates, switches);
         QCOMPARE(litLeds(window), lit);
     }
 
     // With the signal levels shown, the picture shows them too: every wire as on screen.
-    void pictureShowsTheSignalLevels_data() { windowsTable(); }
+    void pictureShowsTheSignalLevels_data() {
+        windowsTable();
+    }
     void pictureShowsTheSignalLevels() {
         QFETCH(CircuitWindow *, window);
         QFETCH(QStringList, closed);
@@ -455,6 +621,209 @@ private slots:
         window->levelsView()->setShown(false);
         QCOMPARE(wrong.join(QLatin1Char(' ')), QString());
         QVERIFY(coloured > 0);
+    }
+
+    // Whatever the dialog hands back, the name written to is the one the user confirms.
+    void replacingAFileIsConfirmed_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("with the suffix, yes") << QStringLiteral("t43.png") << true;
+        QTest::newRow("with the suffix, no") << QStringLiteral("t43.png") << false;
+        QTest::newRow("without a suffix, yes") << QStringLiteral("t43") << true;
+        QTest::newRow("without a suffix, no") << QStringLiteral("t43") << false;
+    }
+    void replacingAFileIsConfirmed() {
+        QFETCH(QString, typed);
+        QFETCH(bool, replace);
+        QVERIFY(prepare(fBinMult43, {}));
+        const QString file = path(QStringLiteral("t43.png"));
+        write(file, "old picture");
+        QList<Said> said;
+        answerMessages(&steps, &said, replace ? QMessageBox::Yes : QMessageBox::No);
+        int reopened = 0;
+        whenDialogOpens<QFileDialog>(&steps, [&](QFileDialog *dialog) {
+            // No brings the dialog back, to choose another name; this time the user gives up.
+            if (!replace)
+                whenDialogOpens<QFileDialog>(&steps, [&](QFileDialog *again) {
+                    ++reopened;
+                    again->reject();
+                });
+            typeName(dialog, path(typed));
+        });
+        QTest::keyClick(fBinMult43->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(said.size(), 1);
+        QVERIFY(said[0].question);
+        QVERIFY2(said[0].text.contains(QDir::toNativeSeparators(file)), qPrintable(said[0].text));
+        QCOMPARE(reopened, replace ? 0 : 1);
+        if (replace)
+            QCOMPARE(QImage(file).size(), fBinMult43->size() * 2);
+        else
+            QCOMPARE(contents(file), QByteArray("old picture"));
+    }
+
+    // Every failure leaves the place as it was, an old file whole, and says why in words.
+    void saveFailuresAreReported_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("old");
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<QString>("reason");
+        const QString full = QString::fromLocal8Bit(strerror(ENOSPC));
+        QTest::newRow("full disk, PNG") << "full"
+                                        << "t43.png" << true << false << full;
+        QTest::newRow("full disk, SVG") << "full"
+                                        << "t43.svg" << true << false << full;
+        QTest::newRow("full disk, PDF") << "full"
+                                        << "t43.pdf" << true << false << full;
+        QTest::newRow("full disk, BMP") << "full"
+                                        << "t43.bmp" << true << false << full;
+        QTest::newRow("full disk, printed to a file") << "full"
+                                                      << "t43.pdf" << true << true << full;
+#ifdef Q_OS_LINUX
+        // Root may write anywhere the file system lets it; a read-only mount stops it.
+        const bool root = geteuid() == 0;
+#else
+        const bool root = false;
+#endif
+        QTest::newRow("read-only folder, new file")
+            << "readonly"
+            << "t43.png" << false << false
+            << QString::fromLocal8Bit(strerror(root ? EROFS : EACCES));
+        QTest::newRow("read-only folder, old file")
+            << "readonly"
+            << "t43.png" << true << false
+            << (root ? QStringLiteral("is not writable")
+                     : QString::fromLocal8Bit(strerror(EACCES)));
+        QTest::newRow("missing folder")
+            << "folder"
+            << "missing/t43.png" << false << false
+            << QStringLiteral("The folder %1 does not exist.")
+                   .arg(QDir::toNativeSeparators(path(QStringLiteral("folder/missing"))));
+        QTest::newRow("unknown suffix")
+            << "folder"
+            << "t43.xyz" << true << false << QStringLiteral(".png, .svg, .pdf, .bmp");
+        // Short enough in characters for the dialog, too long in bytes for the file system.
+        QTest::newRow("name too long")
+            << "folder" << QString(150, QChar(0xe4)) + QLatin1String(".png") << false << false
+            << QStringLiteral("at most 255 bytes, this one has 304");
+    }
+    void saveFailuresAreReported() {
+        QFETCH(QString, place);
+        QFETCH(QString, name);
+        QFETCH(bool, old);
+        QFETCH(bool, printed);
+        QFETCH(QString, reason);
+        if (!preparePlace(place, old ? name : QString(), "old picture"))
+            QSKIP("Filling a file system or making one read-only as root needs a tmpfs of the "
+                  "test's own, and mounting one needs root");
+        const QDir dir(path(place));
+        const QStringList before = dir.entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(prepare(fBinMult43, {}));
+        QList<Said> said;
+        answerMessages(&steps, &said);
+        if (printed) {
+            whenDialogOpens<QPrintPreviewDialog>(&steps, [&](QPrintPreviewDialog *preview) {
+                whenDialogOpens<QPrintDialog>(
+                    &steps, [&](QPrintDialog *dialog) { printToFile(dialog, dir.filePath(name)); });
+                clickPrint(preview);
+            });
+            QTest::keyClick(fBinMult43->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+        } else {
+            whenDialogOpens<QFileDialog>(
+                &steps, [&](QFileDialog *dialog) { typeName(dialog, dir.filePath(name)); });
+            QTest::keyClick(fBinMult43->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        }
+        // Asked first whether to replace the old file (yes), then told why it failed.
+        QCOMPARE(said.size(), old ? 2 : 1);
+        QVERIFY(!said.last().question);
+        QVERIFY2(said.last().text.contains(QDir::toNativeSeparators(dir.filePath(name))),
+                 qPrintable(said.last().text));
+        QVERIFY2(said.last().reason.contains(reason), qPrintable(said.last().reason));
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), before);
+        if (old)
+            QCOMPARE(contents(dir.filePath(name)), QByteArray("old picture"));
+    }
+
+    // Any raster format Qt writes, by its suffix in any case; the vector drawings too.
+    void everyFormatIsSavedByItsSuffix_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("PNG") << QStringLiteral("picture.PNG") << QByteArray("\x89PNG");
+        QTest::newRow("Svg") << QStringLiteral("picture.Svg") << QByteArray("<?xml");
+        QTest::newRow("pDf") << QStringLiteral("picture.pDf") << QByteArray("%PDF");
+        QTest::newRow("bmp") << QStringLiteral("picture.bmp") << QByteArray("BM");
+        QTest::newRow("JPG") << QStringLiteral("picture.JPG") << QByteArray("\xff\xd8\xff");
+    }
+    void everyFormatIsSavedByItsSuffix() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        QVERIFY(prepare(fBinMult22, {}));
+        const QString file = path(name);
+        whenDialogOpens<QFileDialog>(&steps, [&](QFileDialog *dialog) { typeName(dialog, file); });
+        QTest::keyClick(fBinMult22->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(contents(file).startsWith(start), qPrintable(file));
+        QVERIFY(!QFile::exists(file + QLatin1String(".png")));
+    }
+
+    // Ctrl+P opens the preview at a large share of the screen with the whole page in view,
+    // and printing from it puts the picture on a landscape page, filling it.
+    void printedFromThePreviewOnALandscapePage_data() {
+        windowsTable();
+    }
+    void printedFromThePreviewOnALandscapePage() {
+        QFETCH(CircuitWindow *, window);
+        QFETCH(QStringList, closed);
+        QVERIFY(prepare(window, closed));
+        const QString file = path(window->objectName() + QLatin1String("-preview.pdf"));
+        QSize size;
+        QRect page, view;
+        QPageLayout layout;
+        whenDialogOpens<QPrintPreviewDialog>(&steps, [&](QPrintPreviewDialog *preview) {
+            auto *graphics = preview->findChild<QGraphicsView *>();
+            QTest::qWait(100);
+            size = preview->size();
+            view = graphics->viewport()->rect();
+            page = graphics->mapFromScene(graphics->scene()->itemsBoundingRect()).boundingRect();
+            layout = preview->printer()->pageLayout();
+            whenDialogOpens<QPrintDialog>(&steps,
+                                          [&](QPrintDialog *dialog) { printToFile(dialog, file); });
+            clickPrint(preview);
+        });
+        QTest::keyClick(window->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+        const QSize screen = window->screen()->availableGeometry().size();
+        QVERIFY2(size.width() >= screen.width() * 0.7 && size.height() >= screen.height() * 0.7,
+                 qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        QVERIFY(view.contains(page));
+        QVERIFY(page.width() >= view.width() * 0.9 || page.height() >= view.height() * 0.9);
+
+        constexpr int dpi = 96;
+        const QImage printed = renderPdf(file, dpi);
+        QVERIFY(!printed.isNull());
+        QCOMPARE(layout.orientation(), QPageLayout::Landscape);
+        QVERIFY(printed.width() > printed.height());
+        // The picture (the window's grey, not the paper's white) fills the printable area
+        // across or down, centred.
+        QRect drawn;
+        for (int y = 0; y < printed.height(); ++y)
+            for (int x = 0; x < printed.width(); ++x)
+                if (qGray(printed.pixel(x, y)) < 250)
+                    drawn |= QRect(x, y, 1, 1);
+        const QRectF area = layout.paintRectPixels(dpi);
+        const QString where = QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
+                                  .arg(drawn.x())
+                                  .arg(drawn.y())
+                                  .arg(drawn.width())
+                                  .arg(drawn.height())
+                                  .arg(area.x())
+                                  .arg(area.y())
+                                  .arg(area.width())
+                                  .arg(area.height());
+        QVERIFY2(area.adjusted(-2, -2, 2, 2).contains(QRectF(drawn)), qPrintable(where));
+        QVERIFY2(drawn.width() >= area.width() - 3 || drawn.height() >= area.height() - 3,
+                 qPrintable(where));
+        QVERIFY2(std::abs(QRectF(drawn).center().x() - area.center().x()) < 2 &&
+                     std::abs(QRectF(drawn).center().y() - area.center().y()) < 2,
+                 qPrintable(where));
     }
 
     void unknownTypeIsRefused() {
