@@ -35,6 +35,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -287,6 +288,7 @@ class TestPicture : public QObject {
 
     std::unique_ptr<ApplicationWindows> windows;
     QTemporaryDir folder;
+    QTemporaryDir settings;
     // The dialog steps and message answers of one test function.
     QObject steps;
     // As root the test mounts the file systems it fills and makes read-only, in a mount
@@ -358,6 +360,10 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         failOnUnexpectedWarnings();
         QVERIFY(folder.isValid());
+        // The levels shown here, and whatever a test beside this one remembers, stay apart:
+        // every picture starts from the windows as designed.
+        QVERIFY(settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         setUpApplication();
         windows = std::make_unique<ApplicationWindows>();
 #ifdef Q_OS_LINUX
