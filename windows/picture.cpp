@@ -3,6 +3,7 @@
 #include "picture.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -177,8 +178,15 @@ QString WindowPicture::whyNotSaved(const QString &fileName) const {
                             QPageLayout::Portrait, QMarginsF()));
             return draw(pdf, area);
         }
-        QImageWriter writer(device, suffix.toLatin1());
-        return writer.write(image()) ? QString() : writer.errorString();
+        // Encoded in memory first: Qt's PNG writer leaks its copy of the picture when the
+        // device fails under it. A full disk then fails on the file's own write.
+        QBuffer encoded;
+        encoded.open(QIODevice::WriteOnly);
+        QImageWriter writer(&encoded, suffix.toLatin1());
+        if (!writer.write(image()))
+            return writer.errorString();
+        device->write(encoded.data());
+        return QString();
     });
 }
 
