@@ -195,8 +195,6 @@ void TestMainWindow::circuitWindowsAreBuilt() {
 
     // The creation handler ran at start-up, before anything showed the window.
     QVERIFY(window->isHidden());
-    if (window->Switches.isEmpty() && window->Leds.isEmpty())
-        QSKIP("this circuit window has no switches or LEDs yet");
     QCOMPARE(window->Switches.size(), switches);
     QCOMPARE(window->Leds.size(), leds);
     QCOMPARE(window->SwitchStates, TStatus(switches, false));
