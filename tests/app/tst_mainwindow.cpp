@@ -619,21 +619,30 @@ void TestMainWindow::buttonShowsItsCircuitWindowModally() {
 }
 
 void TestMainWindow::closingTheMainWindowEndsTheEventLoop_data() {
-    QTest::addColumn<bool>("byMenu");
-    QTest::newRow("File > Exit") << true;
-    QTest::newRow("close box") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("File > Exit") << "menu";
+    // F10 opens File with its first entry highlighted: one Return runs it.
+    QTest::newRow("F10, Return") << "keys";
+    QTest::newRow("close box") << "close box";
 }
 
 void TestMainWindow::closingTheMainWindowEndsTheEventLoop() {
-    QFETCH(bool, byMenu);
+    QFETCH(QString, how);
 
     fBinMult->show();
     QVERIFY(QTest::qWaitForWindowExposed(fBinMult));
-    QTimer::singleShot(0, fBinMult, [byMenu] {
-        if (byMenu) {
+    QTimer::singleShot(0, fBinMult, [how] {
+        if (how == QLatin1String("menu")) {
             clickMenuBarItem(fBinMult->mFile);
             QMenu *file = fBinMult->mFile;
             click(file, file->actionGeometry(fBinMult->mFileExit).center());
+        } else if (how == QLatin1String("keys")) {
+            QTest::keyClick(fBinMult->windowHandle(), Qt::Key_F10);
+            QMenu *file = fBinMult->mFile;
+            if (!file->isVisible() || !file->windowHandle())
+                qWarning("F10 did not open File");
+            else
+                QTest::keyClick(file->windowHandle(), Qt::Key_Return);
         } else {
             fBinMult->windowHandle()->close();
         }
