@@ -48,9 +48,9 @@ TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
     auto *menuStyle = new AltKeyMenuStyle;
     menuStyle->setParent(mMenu);
     mMenu->setStyle(menuStyle);
-    // With a screen reader the explanations are tab stops after the buttons, in the
-    // layout's tab order, read line by line.
-    screenreader::makeReadable({Memo4, Memo3, Memo1, Memo2}, btBinMult43);
+    // With a screen reader the explanations are tab stops after the buttons, top to
+    // bottom as they stand, read line by line.
+    screenreader::makeReadable({Memo1, Memo2, Memo3, Memo4}, btBinMult43);
     screenreader::reachMenusByKeyboard(this);
     auto *help = new QAction(tr("Keyboard help"), this);
     help->setShortcut(QKeySequence::HelpContents);

@@ -9,6 +9,7 @@
 #include "startup.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -139,6 +141,8 @@ private slots:
     void aboutBox();
     void buttonShowsItsCircuitWindowModally_data();
     void buttonShowsItsCircuitWindowModally();
+    // Turns the screen reader's tab stops on for the tests after it.
+    void withAScreenReaderTabReadsTheExplanationsInScreenOrder();
     // Last: these end the event loop.
     void closingTheMainWindowEndsTheEventLoop_data();
     void closingTheMainWindowEndsTheEventLoop();
@@ -616,6 +620,26 @@ void TestMainWindow::buttonShowsItsCircuitWindowModally() {
         fBinMult->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fBinMult));
     }
+}
+
+void TestMainWindow::withAScreenReaderTabReadsTheExplanationsInScreenOrder() {
+    QList<QPlainTextEdit *> memos = fBinMult->centralWidget()->findChildren<QPlainTextEdit *>();
+    std::sort(memos.begin(), memos.end(),
+              [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    QStringList expected{"btBinMult42", "btBinMult43"};
+    for (const QWidget *memo : std::as_const(memos))
+        expected << memo->objectName();
+    expected << "btBinMult22";
+
+    QAccessible::setActive(true);
+    control(QStringLiteral("btBinMult22"))->setFocus(Qt::OtherFocusReason);
+    QStringList order;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(fBinMult->windowHandle(), Qt::Key_Tab);
+        order << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                              : QStringLiteral("(none)"));
+    }
+    QCOMPARE(order, expected);
 }
 
 void TestMainWindow::closingTheMainWindowEndsTheEventLoop_data() {
