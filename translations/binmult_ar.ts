@@ -527,4 +527,19 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
         <translation>مساعدة لوحة المفاتيح</translation>
     </message>
 </context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>cannot open a display: DISPLAY is not set.</source>
+        <translation>تعذّر فتح شاشة: المتغير DISPLAY غير مضبوط.</translation>
+    </message>
+    <message>
+        <source>cannot open the display &apos;%1&apos;.</source>
+        <translation>تعذّر فتح الشاشة &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Start it from a desktop session, or see the README for running it without one.</source>
+        <translation>شغّله من جلسة سطح مكتب، أو راجع ملف README لتشغيله بدونها.</translation>
+    </message>
+</context>
 </TS>
