@@ -9,6 +9,7 @@
 #include "startup.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -129,6 +131,7 @@ private slots:
     void applicationIcon();
     void controlsStayWhereDesigned_data();
     void controlsStayWhereDesigned();
+    void mirrorsWholeRightToLeft();
     void memoTexts_data();
     void memoTexts();
     void memosAreReadOnlyAndWrapWithoutScrollBars();
@@ -288,6 +291,54 @@ void TestMainWindow::controlsStayWhereDesigned() {
             QCOMPARE(actual, geometry);
         }
         QVERIFY(widget->isVisible());
+    }
+}
+
+// Under a right-to-left language every control stands as far from the right edge as the
+// layout puts it from the left, also resized, and the explanations' lines end at the right.
+void TestMainWindow::mirrorsWholeRightToLeft() {
+    QWidget *area = fBinMult->centralWidget();
+    const QList<QWidget *> controls = area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QHash<QWidget *, QRect> designed;
+    for (QWidget *control : controls)
+        designed.insert(control, control->geometry());
+    const QSize size = fBinMult->size();
+    const auto restore = qScopeGuard([size] {
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        fBinMult->resize(size);
+    });
+    // The room a memo's first line leaves before its text and after it.
+    const auto margins = [](QPlainTextEdit *memo) {
+        const QTextBlock first = memo->document()->firstBlock();
+        // Laid out anew as it is drawn, or asked for its place.
+        memo->document()->documentLayout()->blockBoundingRect(first);
+        const QTextLine line = first.layout()->lineAt(0);
+        const QRectF text = line.naturalTextRect();
+        return std::pair(text.left() - line.x(), line.x() + line.width() - text.right());
+    };
+
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    for (QSize resized : {size, QSize(1400, 800), size}) {
+        fBinMult->resize(resized);
+        QTRY_COMPARE(fBinMult->size(), resized);
+        for (QWidget *control : controls) {
+            const QRect place = designed.value(control);
+            const QRect mirrored(area->width() - place.x() - place.width(), place.y(),
+                                 place.width(), place.height());
+            QCOMPARE(control->geometry(), mirrored);
+        }
+    }
+    for (QPlainTextEdit *memo : area->findChildren<QPlainTextEdit *>()) {
+        const auto [left, right] = margins(memo);
+        QVERIFY2(right < 1 && left > 100, qPrintable(memo->objectName()));
+    }
+    // Back to left to right, all stands as designed again.
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    for (QWidget *control : controls)
+        QCOMPARE(control->geometry(), designed.value(control));
+    for (QPlainTextEdit *memo : area->findChildren<QPlainTextEdit *>()) {
+        const auto [left, right] = margins(memo);
+        QVERIFY2(left < 1 && right > 100, qPrintable(memo->objectName()));
     }
 }
 
