@@ -110,10 +110,9 @@ void setUpApplication() {
         QCoreApplication::setOrganizationName(QStringLiteral("Pelmora"));
         QCoreApplication::setApplicationName(QStringLiteral("binmult"));
     }
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/app/icon/binmult-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    // One vector drawing, rendered at the sizes the window system asks for, instead of six
+    // PNGs decoded at every start.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon/binmult.svg")));
 
     // Heights in pixels, so text does not grow with the screen's DPI setting on its own;
     // Qt's high-DPI scaling still scales whole windows.

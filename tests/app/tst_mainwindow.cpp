@@ -229,13 +229,16 @@ void TestMainWindow::windowSettings() {
 }
 
 void TestMainWindow::applicationIcon() {
+    // One drawing, sharp at every size a desktop asks for.
     for (const QIcon &icon : {QApplication::windowIcon(), fBinMult->windowIcon()}) {
-        const QList<QSize> sizes = icon.availableSizes();
+        QVERIFY(!icon.isNull());
         for (int size : {16, 32, 48, 64, 128, 256}) {
-            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
             const QImage image = icon.pixmap(QSize(size, size)).toImage();
             QCOMPARE(image.size(), QSize(size, size));
             QVERIFY(image.hasAlphaChannel());
+            // Drawn: rounded corners clear, the plate opaque.
+            QVERIFY(qAlpha(image.pixel(0, 0)) < 64);
+            QCOMPARE(qAlpha(image.pixel(size / 2, size - 2)), 255);
         }
     }
 }
