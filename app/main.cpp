@@ -8,7 +8,9 @@
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    DisplayCheck displayCheck;
     QApplication app(argc, argv);
+    displayCheck.release();
     installTranslations();
     setUpApplication();
     ApplicationWindows windows;

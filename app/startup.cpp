@@ -7,9 +7,83 @@
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QIcon>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+bool holding = false;
+QtMessageHandler previousHandler = nullptr;
+QList<HeldMessage> heldMessages;
+
+QString noDisplayMessage() {
+    // The application exists by now, though its start has failed: the texts can load.
+    installTranslations();
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const QString what =
+        display.isEmpty()
+            ? QCoreApplication::translate("startup", "cannot open a display: DISPLAY is not set.")
+            : QCoreApplication::translate("startup", "cannot open the display '%1'.").arg(display);
+    return QStringLiteral("binmult: ") + what + QLatin1Char(' ') +
+           QCoreApplication::translate("startup", "Start it from a desktop session, or see the "
+                                                  "README for running it without one.");
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, QByteArray(context.category), text});
+        return;
+    }
+    // The X11 plugin has said it could not connect: that is told in one line. Any other
+    // failure, such as a platform plugin missing, keeps Qt's words.
+    const bool x11 = std::any_of(heldMessages.cbegin(), heldMessages.cend(),
+                                 [](const auto &held) { return held.category == "qt.qpa.xcb"; });
+    if (x11) {
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplayMessage()));
+    } else {
+        for (const HeldMessage &held : std::as_const(heldMessages))
+            std::fprintf(stderr, "%s\n", qPrintable(held.text));
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    std::fflush(stderr);
+    // Nothing is left to clean up that a half-made application could clean up safely.
+    std::_Exit(1);
+}
+
+} // namespace
+
+DisplayCheck::DisplayCheck() {
+    previousHandler = qInstallMessageHandler(holdMessage);
+    holding = true;
+}
+
+DisplayCheck::~DisplayCheck() {
+    release();
+}
+
+void DisplayCheck::release() {
+    if (!holding)
+        return;
+    holding = false;
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &held : std::as_const(heldMessages))
+        qt_message_output(held.type,
+                          QMessageLogContext(nullptr, 0, nullptr, held.category.constData()),
+                          held.text);
+    heldMessages.clear();
+}
 
 ApplicationWindows::ApplicationWindows() {
     // Each constructor stores itself in its global before it builds its layout.
@@ -36,10 +110,9 @@ void setUpApplication() {
         QCoreApplication::setOrganizationName(QStringLiteral("Pelmora"));
         QCoreApplication::setApplicationName(QStringLiteral("binmult"));
     }
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/app/icon/binmult-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    // One vector drawing, rendered at the sizes the window system asks for, instead of six
+    // PNGs decoded at every start.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon/binmult.svg")));
 
     // Heights in pixels, so text does not grow with the screen's DPI setting on its own;
     // Qt's high-DPI scaling still scales whole windows.

@@ -17,3 +17,17 @@ public:
 // Application-wide settings made before any window exists: icon, default font and the
 // organisation and application names the remembered settings go under.
 void setUpApplication();
+
+// Qt ends a start that cannot open its display with a fatal message, which aborts the
+// program and dumps core. While one of these lives, Qt's messages are held back; a start
+// that failed so ends in one line naming the display, with exit status 1. Make one before
+// the QApplication and release it once the QApplication stands, which passes on what
+// was held.
+class DisplayCheck {
+public:
+    DisplayCheck();
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck &) = delete;
+    DisplayCheck &operator=(const DisplayCheck &) = delete;
+    void release();
+};

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -91,6 +92,14 @@ protected:
             const QList<QAction *> menus = bar->actions();
             if (!menus.isEmpty()) {
                 bar->setActiveAction(menus.first());
+                // Opened from the keyboard, the menu highlights its first entry, so Return
+                // runs it as in other desktop programs.
+                if (QMenu *menu = menus.first()->menu(); menu && menu->isVisible())
+                    for (QAction *entry : menu->actions())
+                        if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator()) {
+                            menu->setActiveAction(entry);
+                            break;
+                        }
                 return true;
             }
         }

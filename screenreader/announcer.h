@@ -36,7 +36,7 @@ namespace screenreader {
 // still ask what the message was, for instance before the program ends.
 void announceThen(QWidget *window, const QString &message, const std::function<void()> &then);
 
-// Opens the window's first menu on F10, the key the desktops use to reach the menu bar,
+// Opens the window's first menu on F10, its first entry highlighted, as the desktops do,
 // unless a command of the program already takes that key; and keeps Alt, pressed and
 // released alone, reaching the menu bar while a screen reader is on.
 void reachMenusByKeyboard(QWidget *window);

@@ -565,4 +565,19 @@ Do you want to replace it?</source>
         <translation>مساعدة لوحة المفاتيح</translation>
     </message>
 </context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>cannot open a display: DISPLAY is not set.</source>
+        <translation>تعذّر فتح شاشة: المتغير DISPLAY غير مضبوط.</translation>
+    </message>
+    <message>
+        <source>cannot open the display &apos;%1&apos;.</source>
+        <translation>تعذّر فتح الشاشة &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Start it from a desktop session, or see the README for running it without one.</source>
+        <translation>شغّله من جلسة سطح مكتب، أو راجع ملف README لتشغيله بدونها.</translation>
+    </message>
+</context>
 </TS>

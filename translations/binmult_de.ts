@@ -565,4 +565,19 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Tastaturhilfe</translation>
     </message>
 </context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>cannot open a display: DISPLAY is not set.</source>
+        <translation>Anzeige kann nicht geöffnet werden: DISPLAY ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>cannot open the display &apos;%1&apos;.</source>
+        <translation>Die Anzeige &apos;%1&apos; kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Start it from a desktop session, or see the README for running it without one.</source>
+        <translation>Starten Sie es aus einer Desktop-Sitzung, oder lesen Sie in der README, wie es ohne eine läuft.</translation>
+    </message>
+</context>
 </TS>

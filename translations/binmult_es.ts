@@ -565,4 +565,19 @@ Do you want to replace it?</source>
         <translation>Ayuda del teclado</translation>
     </message>
 </context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>cannot open a display: DISPLAY is not set.</source>
+        <translation>no se puede abrir una pantalla: DISPLAY no está definida.</translation>
+    </message>
+    <message>
+        <source>cannot open the display &apos;%1&apos;.</source>
+        <translation>no se puede abrir la pantalla &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Start it from a desktop session, or see the README for running it without one.</source>
+        <translation>Inícielo desde una sesión de escritorio, o consulte en el README cómo ejecutarlo sin ella.</translation>
+    </message>
+</context>
 </TS>

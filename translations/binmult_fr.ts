@@ -565,4 +565,19 @@ Voulez-vous le remplacer ?</translation>
         <translation>Aide clavier</translation>
     </message>
 </context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>cannot open a display: DISPLAY is not set.</source>
+        <translation>impossible d’ouvrir un affichage : DISPLAY n’est pas défini.</translation>
+    </message>
+    <message>
+        <source>cannot open the display &apos;%1&apos;.</source>
+        <translation>impossible d’ouvrir l’affichage &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Start it from a desktop session, or see the README for running it without one.</source>
+        <translation>Lancez-le depuis une session de bureau, ou voyez dans le README comment le faire tourner sans.</translation>
+    </message>
+</context>
 </TS>

@@ -565,4 +565,19 @@ Deseja substituí-lo?</translation>
         <translation>Ajuda do teclado</translation>
     </message>
 </context>
+<context>
+    <name>startup</name>
+    <message>
+        <source>cannot open a display: DISPLAY is not set.</source>
+        <translation>não é possível abrir uma tela: DISPLAY não está definida.</translation>
+    </message>
+    <message>
+        <source>cannot open the display &apos;%1&apos;.</source>
+        <translation>não é possível abrir a tela &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Start it from a desktop session, or see the README for running it without one.</source>
+        <translation>Inicie-o a partir de uma sessão de desktop, ou veja no README como executá-lo sem uma.</translation>
+    </message>
+</context>
 </TS>

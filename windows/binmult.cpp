@@ -14,8 +14,10 @@
 #include "windowscale.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 
 TfBinMult *fBinMult = nullptr;
@@ -34,6 +36,54 @@ public:
     }
 };
 
+// The layout places each control by its distance from the left edge. Under a right-to-left
+// language the window mirrors whole: each control keeps that distance from the right edge,
+// also after a resize, and the explanations read from the right. Qt mirrors only what a
+// layout manager places.
+class MirroredPlaces : public QObject {
+public:
+    explicit MirroredPlaces(QWidget *area) : QObject(area), m_area(area), m_width(area->width()) {
+        area->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == m_area &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange))
+            follow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow() {
+        const bool mirrored = m_area->isRightToLeft();
+        const int width = m_area->width();
+        if (mirrored == m_mirrored && (!mirrored || width == m_width)) {
+            m_width = width;
+            return;
+        }
+        for (QWidget *control : m_area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect place = control->geometry();
+            const int designedX = m_mirrored ? m_width - place.x() - place.width() : place.x();
+            control->move(mirrored ? width - designedX - place.width() : designedX, place.y());
+            if (auto *memo = qobject_cast<QPlainTextEdit *>(control);
+                memo && mirrored != m_mirrored) {
+                QTextOption option = memo->document()->defaultTextOption();
+                option.setTextDirection(m_area->layoutDirection());
+                option.setAlignment(mirrored ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft);
+                memo->document()->setDefaultTextOption(option);
+            }
+        }
+        m_mirrored = mirrored;
+        m_width = width;
+    }
+
+    QWidget *m_area;
+    int m_width;
+    bool m_mirrored = false;
+};
+
 } // namespace
 
 TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
@@ -45,12 +95,13 @@ TfBinMult::TfBinMult(QWidget *parent) : QMainWindow(parent) {
     setupUi(this);
     applyStoredLayout(this);
     new WindowScale(this, WindowScale::FitOnly);
+    new MirroredPlaces(centralWidget());
     auto *menuStyle = new AltKeyMenuStyle;
     menuStyle->setParent(mMenu);
     mMenu->setStyle(menuStyle);
-    // With a screen reader the explanations are tab stops after the buttons, in the
-    // layout's tab order, read line by line.
-    screenreader::makeReadable({Memo4, Memo3, Memo1, Memo2}, btBinMult43);
+    // With a screen reader the explanations are tab stops after the buttons, top to
+    // bottom as they stand, read line by line.
+    screenreader::makeReadable({Memo1, Memo2, Memo3, Memo4}, btBinMult43);
     screenreader::reachMenusByKeyboard(this);
     auto *help = new QAction(tr("Keyboard help"), this);
     help->setShortcut(QKeySequence::HelpContents);

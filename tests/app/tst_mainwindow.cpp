@@ -9,12 +9,15 @@
 #include "startup.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -22,6 +25,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -127,6 +131,7 @@ private slots:
     void applicationIcon();
     void controlsStayWhereDesigned_data();
     void controlsStayWhereDesigned();
+    void mirrorsWholeRightToLeft();
     void memoTexts_data();
     void memoTexts();
     void memosAreReadOnlyAndWrapWithoutScrollBars();
@@ -139,6 +144,8 @@ private slots:
     void aboutBox();
     void buttonShowsItsCircuitWindowModally_data();
     void buttonShowsItsCircuitWindowModally();
+    // Turns the screen reader's tab stops on for the tests after it.
+    void withAScreenReaderTabReadsTheExplanationsInScreenOrder();
     // Last: these end the event loop.
     void closingTheMainWindowEndsTheEventLoop_data();
     void closingTheMainWindowEndsTheEventLoop();
@@ -195,8 +202,6 @@ void TestMainWindow::circuitWindowsAreBuilt() {
 
     // The creation handler ran at start-up, before anything showed the window.
     QVERIFY(window->isHidden());
-    if (window->Switches.isEmpty() && window->Leds.isEmpty())
-        QSKIP("this circuit window has no switches or LEDs yet");
     QCOMPARE(window->Switches.size(), switches);
     QCOMPARE(window->Leds.size(), leds);
     QCOMPARE(window->SwitchStates, TStatus(switches, false));
@@ -224,13 +229,16 @@ void TestMainWindow::windowSettings() {
 }
 
 void TestMainWindow::applicationIcon() {
+    // One drawing, sharp at every size a desktop asks for.
     for (const QIcon &icon : {QApplication::windowIcon(), fBinMult->windowIcon()}) {
-        const QList<QSize> sizes = icon.availableSizes();
+        QVERIFY(!icon.isNull());
         for (int size : {16, 32, 48, 64, 128, 256}) {
-            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
             const QImage image = icon.pixmap(QSize(size, size)).toImage();
             QCOMPARE(image.size(), QSize(size, size));
             QVERIFY(image.hasAlphaChannel());
+            // Drawn: rounded corners clear, the plate opaque.
+            QVERIFY(qAlpha(image.pixel(0, 0)) < 64);
+            QCOMPARE(qAlpha(image.pixel(size / 2, size - 2)), 255);
         }
     }
 }
@@ -286,6 +294,54 @@ void TestMainWindow::controlsStayWhereDesigned() {
             QCOMPARE(actual, geometry);
         }
         QVERIFY(widget->isVisible());
+    }
+}
+
+// Under a right-to-left language every control stands as far from the right edge as the
+// layout puts it from the left, also resized, and the explanations' lines end at the right.
+void TestMainWindow::mirrorsWholeRightToLeft() {
+    QWidget *area = fBinMult->centralWidget();
+    const QList<QWidget *> controls = area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QHash<QWidget *, QRect> designed;
+    for (QWidget *control : controls)
+        designed.insert(control, control->geometry());
+    const QSize size = fBinMult->size();
+    const auto restore = qScopeGuard([size] {
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        fBinMult->resize(size);
+    });
+    // The room a memo's first line leaves before its text and after it.
+    const auto margins = [](QPlainTextEdit *memo) {
+        const QTextBlock first = memo->document()->firstBlock();
+        // Laid out anew as it is drawn, or asked for its place.
+        memo->document()->documentLayout()->blockBoundingRect(first);
+        const QTextLine line = first.layout()->lineAt(0);
+        const QRectF text = line.naturalTextRect();
+        return std::pair(text.left() - line.x(), line.x() + line.width() - text.right());
+    };
+
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    for (QSize resized : {size, QSize(1400, 800), size}) {
+        fBinMult->resize(resized);
+        QTRY_COMPARE(fBinMult->size(), resized);
+        for (QWidget *control : controls) {
+            const QRect place = designed.value(control);
+            const QRect mirrored(area->width() - place.x() - place.width(), place.y(),
+                                 place.width(), place.height());
+            QCOMPARE(control->geometry(), mirrored);
+        }
+    }
+    for (QPlainTextEdit *memo : area->findChildren<QPlainTextEdit *>()) {
+        const auto [left, right] = margins(memo);
+        QVERIFY2(right < 1 && left > 100, qPrintable(memo->objectName()));
+    }
+    // Back to left to right, all stands as designed again.
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    for (QWidget *control : controls)
+        QCOMPARE(control->geometry(), designed.value(control));
+    for (QPlainTextEdit *memo : area->findChildren<QPlainTextEdit *>()) {
+        const auto [left, right] = margins(memo);
+        QVERIFY2(left < 1 && right > 100, qPrintable(memo->objectName()));
     }
 }
 
@@ -620,22 +676,51 @@ void TestMainWindow::buttonShowsItsCircuitWindowModally() {
     }
 }
 
+void TestMainWindow::withAScreenReaderTabReadsTheExplanationsInScreenOrder() {
+    QList<QPlainTextEdit *> memos = fBinMult->centralWidget()->findChildren<QPlainTextEdit *>();
+    std::sort(memos.begin(), memos.end(),
+              [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    QStringList expected{"btBinMult42", "btBinMult43"};
+    for (const QWidget *memo : std::as_const(memos))
+        expected << memo->objectName();
+    expected << "btBinMult22";
+
+    QAccessible::setActive(true);
+    control(QStringLiteral("btBinMult22"))->setFocus(Qt::OtherFocusReason);
+    QStringList order;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(fBinMult->windowHandle(), Qt::Key_Tab);
+        order << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                              : QStringLiteral("(none)"));
+    }
+    QCOMPARE(order, expected);
+}
+
 void TestMainWindow::closingTheMainWindowEndsTheEventLoop_data() {
-    QTest::addColumn<bool>("byMenu");
-    QTest::newRow("File > Exit") << true;
-    QTest::newRow("close box") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("File > Exit") << "menu";
+    // F10 opens File with its first entry highlighted: one Return runs it.
+    QTest::newRow("F10, Return") << "keys";
+    QTest::newRow("close box") << "close box";
 }
 
 void TestMainWindow::closingTheMainWindowEndsTheEventLoop() {
-    QFETCH(bool, byMenu);
+    QFETCH(QString, how);
 
     fBinMult->show();
     QVERIFY(QTest::qWaitForWindowExposed(fBinMult));
-    QTimer::singleShot(0, fBinMult, [byMenu] {
-        if (byMenu) {
+    QTimer::singleShot(0, fBinMult, [how] {
+        if (how == QLatin1String("menu")) {
             clickMenuBarItem(fBinMult->mFile);
             QMenu *file = fBinMult->mFile;
             click(file, file->actionGeometry(fBinMult->mFileExit).center());
+        } else if (how == QLatin1String("keys")) {
+            QTest::keyClick(fBinMult->windowHandle(), Qt::Key_F10);
+            QMenu *file = fBinMult->mFile;
+            if (!file->isVisible() || !file->windowHandle())
+                qWarning("F10 did not open File");
+            else
+                QTest::keyClick(file->windowHandle(), Qt::Key_Return);
         } else {
             fBinMult->windowHandle()->close();
         }

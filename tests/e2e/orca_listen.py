@@ -240,16 +240,15 @@ def walk(program_path, scratch):
                         "B3 closed. Product 105, binary 1101001"],
                        "Multiplier: 7, Multiplicand: 15, Result: 105")
 
-        # The explanations: tab stops after the buttons, read a line at a time.
-        student.press("Tab reaches an explanation", ["Tab"], r"^read only text",
-                      r"^4-bit by 3-bit binary multiplier\.$")
-        student.press("Down reads its next line", ["Down"], r"^33 equals characters$")
+        # The explanations: tab stops after the buttons, top to bottom, read a line at a time.
+        student.press("Tab reaches the first explanation", ["Tab"], r"^read only text",
+                      r"^Construction of combinational binary multipliers\.$")
+        student.press("Down reads its next line", ["Down"], r"^49 equals characters$")
         student.press("Down reads the line after", ["Down"],
-                      r"^- The 4 bits of the multiplicand are ANDed with each of the 3 bits")
+                      r"^- A bit of the multiplier is ANDed with each bit of the multiplicand")
 
-        # The menus, and leaving the program through them.
-        student.press("F10 opens the File menu", ["F10"], r"^File\.?$")
-        student.press("Down reaches Exit", ["Down"], r"^Exit\.?$")
+        # The menus, and leaving the program through them: F10 opens File on its first entry.
+        student.press("F10 opens the File menu on Exit", ["F10"], r"^Exit\.?$")
         student.press("Return on Exit is heard", ["Return"],
                       r"^notification Binary multipliers closed\.?$")
         try:
