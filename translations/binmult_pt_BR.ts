@@ -29,6 +29,87 @@
     </message>
 </context>
 <context>
+    <name>Counting</name>
+    <message>
+        <source>One row every %1 s</source>
+        <translation>Uma linha a cada %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>EveryInput</name>
+    <message>
+        <source>Every input</source>
+        <translation>Todas as entradas</translation>
+    </message>
+</context>
+<context>
+    <name>InputTable</name>
+    <message>
+        <source>Count through every input</source>
+        <translation>Percorrer todas as entradas</translation>
+    </message>
+    <message>
+        <source>Every input</source>
+        <translation>Todas as entradas</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Copiar a tabela</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Salvar como CSV…</translation>
+    </message>
+    <message>
+        <source>A binary</source>
+        <translation>A em binário</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B binary</source>
+        <translation>B em binário</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C binary</source>
+        <translation>C em binário</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Gate delays</source>
+        <translation>Atrasos de porta</translation>
+    </message>
+    <message>
+        <source>Pause counting</source>
+        <translation>Pausar a contagem</translation>
+    </message>
+    <message>
+        <source>Save the table</source>
+        <translation>Salvar a tabela</translation>
+    </message>
+    <message>
+        <source>every-input.csv</source>
+        <translation>todas-as-entradas.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The table could not be saved: %1</source>
+        <translation>Não foi possível salvar a tabela: %1</translation>
+    </message>
+</context>
+<context>
     <name>LevelsView</name>
     <message>
         <source>Show signal levels</source>
