@@ -130,6 +130,26 @@
         <source>gate delay %1 of %2</source>
         <translation>تأخير البوابة %1 من %2</translation>
     </message>
+    <message>
+        <source>Step one gate delay forward</source>
+        <translation>التقدّم تأخير بوابة واحدًا</translation>
+    </message>
+    <message>
+        <source>Step one gate delay back</source>
+        <translation>الرجوع تأخير بوابة واحدًا</translation>
+    </message>
+    <message>
+        <source>Go to the change</source>
+        <translation>الانتقال إلى التغيير</translation>
+    </message>
+    <message>
+        <source>Go to the settled state</source>
+        <translation>الانتقال إلى الحالة المستقرة</translation>
+    </message>
+    <message>
+        <source>Pause or resume the replay</source>
+        <translation>إيقاف الإعادة مؤقتًا أو استئنافها</translation>
+    </message>
 </context>
 <context>
     <name>StateTexts</name>

@@ -130,6 +130,26 @@
         <source>gate delay %1 of %2</source>
         <translation>Gatterlaufzeit %1 von %2</translation>
     </message>
+    <message>
+        <source>Step one gate delay forward</source>
+        <translation>Eine Gatterlaufzeit vor</translation>
+    </message>
+    <message>
+        <source>Step one gate delay back</source>
+        <translation>Eine Gatterlaufzeit zurück</translation>
+    </message>
+    <message>
+        <source>Go to the change</source>
+        <translation>Zur Änderung</translation>
+    </message>
+    <message>
+        <source>Go to the settled state</source>
+        <translation>Zum eingeschwungenen Zustand</translation>
+    </message>
+    <message>
+        <source>Pause or resume the replay</source>
+        <translation>Wiedergabe anhalten oder fortsetzen</translation>
+    </message>
 </context>
 <context>
     <name>StateTexts</name>

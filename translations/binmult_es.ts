@@ -130,6 +130,26 @@
         <source>gate delay %1 of %2</source>
         <translation>retardo de puerta %1 de %2</translation>
     </message>
+    <message>
+        <source>Step one gate delay forward</source>
+        <translation>Avanzar un retardo de puerta</translation>
+    </message>
+    <message>
+        <source>Step one gate delay back</source>
+        <translation>Retroceder un retardo de puerta</translation>
+    </message>
+    <message>
+        <source>Go to the change</source>
+        <translation>Ir al cambio</translation>
+    </message>
+    <message>
+        <source>Go to the settled state</source>
+        <translation>Ir al estado estable</translation>
+    </message>
+    <message>
+        <source>Pause or resume the replay</source>
+        <translation>Pausar o reanudar la repetición</translation>
+    </message>
 </context>
 <context>
     <name>StateTexts</name>

@@ -130,6 +130,26 @@
         <source>gate delay %1 of %2</source>
         <translation>temps de porte %1 sur %2</translation>
     </message>
+    <message>
+        <source>Step one gate delay forward</source>
+        <translation>Avancer d’un délai de porte</translation>
+    </message>
+    <message>
+        <source>Step one gate delay back</source>
+        <translation>Reculer d’un délai de porte</translation>
+    </message>
+    <message>
+        <source>Go to the change</source>
+        <translation>Aller au changement</translation>
+    </message>
+    <message>
+        <source>Go to the settled state</source>
+        <translation>Aller à l’état stable</translation>
+    </message>
+    <message>
+        <source>Pause or resume the replay</source>
+        <translation>Mettre en pause ou reprendre la relecture</translation>
+    </message>
 </context>
 <context>
     <name>StateTexts</name>

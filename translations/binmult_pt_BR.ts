@@ -130,6 +130,26 @@
         <source>gate delay %1 of %2</source>
         <translation>atraso de porta %1 de %2</translation>
     </message>
+    <message>
+        <source>Step one gate delay forward</source>
+        <translation>Avançar um atraso de porta</translation>
+    </message>
+    <message>
+        <source>Step one gate delay back</source>
+        <translation>Voltar um atraso de porta</translation>
+    </message>
+    <message>
+        <source>Go to the change</source>
+        <translation>Ir para a mudança</translation>
+    </message>
+    <message>
+        <source>Go to the settled state</source>
+        <translation>Ir para o estado estável</translation>
+    </message>
+    <message>
+        <source>Pause or resume the replay</source>
+        <translation>Pausar ou retomar a reprodução</translation>
+    </message>
 </context>
 <context>
     <name>StateTexts</name>
