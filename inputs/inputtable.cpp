@@ -46,9 +46,6 @@ InputTable::InputTable(CircuitWindow *window)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
     m_table->installEventFilter(this);
-    // The rows fill their background; painting the window under them again doubled a
-    // counting step's repaint.
-    m_table->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     fill();
     connect(m_table, &QTableWidget::cellClicked, this, [this](int row) { setRow(row); });
 
