@@ -3,11 +3,11 @@
 
 #include "startup.h"
 
+#include "attach.h"
 #include "binmult.h"
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
-#include "everyinput.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,7 +18,7 @@ ApplicationWindows::ApplicationWindows() {
     new TfBinMult22;
     new TfBinMult42;
     new TfBinMult43;
-    attachEveryInput({fBinMult22, fBinMult42, fBinMult43});
+    attachInputViews({fBinMult22, fBinMult42, fBinMult43});
 }
 
 ApplicationWindows::~ApplicationWindows() {

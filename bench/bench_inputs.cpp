@@ -11,7 +11,6 @@
 
 #include "binmult43.h"
 #include "counting.h"
-#include "everyinput.h"
 #include "inputtable.h"
 #include "startup.h"
 

@@ -36,13 +36,6 @@
     </message>
 </context>
 <context>
-    <name>EveryInput</name>
-    <message>
-        <source>Every input</source>
-        <translation>كل المدخلات</translation>
-    </message>
-</context>
-<context>
     <name>InputTable</name>
     <message>
         <source>Count through every input</source>
@@ -483,6 +476,21 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
     <message>
         <source>hexadecimal</source>
         <translation>ست عشري</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>المخطط الزمني</translation>
+    </message>
+    <message>
+        <source> until delay %1, then %2</source>
+        <translation> حتى التأخير %1، ثم %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

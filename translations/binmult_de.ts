@@ -36,13 +36,6 @@
     </message>
 </context>
 <context>
-    <name>EveryInput</name>
-    <message>
-        <source>Every input</source>
-        <translation>Alle Eingaben</translation>
-    </message>
-</context>
-<context>
     <name>InputTable</name>
     <message>
         <source>Count through every input</source>
@@ -483,6 +476,21 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
     <message>
         <source>hexadecimal</source>
         <translation>hexadezimal</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Zeitdiagramm</translation>
+    </message>
+    <message>
+        <source> until delay %1, then %2</source>
+        <translation> bis Verzögerung %1, dann %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -36,13 +36,6 @@
     </message>
 </context>
 <context>
-    <name>EveryInput</name>
-    <message>
-        <source>Every input</source>
-        <translation>Todas las entradas</translation>
-    </message>
-</context>
-<context>
     <name>InputTable</name>
     <message>
         <source>Count through every input</source>
@@ -483,6 +476,21 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
     <message>
         <source>hexadecimal</source>
         <translation>hexadecimal</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Diagrama de tiempos</translation>
+    </message>
+    <message>
+        <source> until delay %1, then %2</source>
+        <translation> hasta el retardo %1, luego %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -36,13 +36,6 @@
     </message>
 </context>
 <context>
-    <name>EveryInput</name>
-    <message>
-        <source>Every input</source>
-        <translation>Toutes les entrées</translation>
-    </message>
-</context>
-<context>
     <name>InputTable</name>
     <message>
         <source>Count through every input</source>
@@ -483,6 +476,21 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
     <message>
         <source>hexadecimal</source>
         <translation>hexadécimal</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Chronogramme</translation>
+    </message>
+    <message>
+        <source> until delay %1, then %2</source>
+        <translation> jusqu’au délai %1, puis %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

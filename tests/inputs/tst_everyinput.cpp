@@ -8,9 +8,9 @@
 #include "circuitstate.h"
 #include "circuittest.h"
 #include "counting.h"
-#include "everyinput.h"
 #include "imagewidget.h"
 #include "inputtable.h"
+#include "panelcommand.h"
 #include "replay.h"
 #include "tableexport.h"
 
@@ -28,8 +28,8 @@ using namespace circuittest;
 
 namespace {
 
-EveryInput *command(CircuitWindow *window) {
-    return window->findChild<EveryInput *>(QStringLiteral("everyInputCommand"));
+PanelCommand *command(CircuitWindow *window) {
+    return window->findChild<PanelCommand *>(QStringLiteral("everyInputCommand"));
 }
 
 // The table as a person opens it: T on the window.
@@ -104,7 +104,7 @@ private slots:
     }
     void cleanup() {
         for (const CircuitKind &kind : circuitKinds())
-            if (EveryInput *every = command(kind.window()))
+            if (PanelCommand *every = command(kind.window()))
                 if (every->action()->isChecked())
                     every->action()->trigger();
         fixture.cleanup();

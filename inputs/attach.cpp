@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "attach.h"
+
+#include "circuitwindow.h"
+#include "inputtable.h"
+#include "panelcommand.h"
+#include "timingdiagram.h"
+
+namespace {
+
+// The window deletes a panel as its child; the panel follows the window until then.
+template <class View> View *followingView(CircuitWindow *window, View *view) {
+    window->addView(view);
+    return view;
+}
+
+} // namespace
+
+void attachInputViews(const QList<CircuitWindow *> &windows) {
+    for (CircuitWindow *window : windows) {
+        new PanelCommand(window, InputTable::tr("Every input"), QKeySequence(Qt::Key_T),
+                         QStringLiteral("everyInput"),
+                         [](CircuitWindow *w) { return followingView(w, new InputTable(w)); });
+        new PanelCommand(window, TimingDiagram::tr("Timing diagram"), QKeySequence(Qt::Key_D),
+                         QStringLiteral("timingDiagram"),
+                         [](CircuitWindow *w) { return followingView(w, new TimingDiagram); });
+    }
+}
