@@ -24,6 +24,6 @@ void attachInputViews(const QList<CircuitWindow *> &windows) {
                          [](CircuitWindow *w) { return followingView(w, new InputTable(w)); });
         new PanelCommand(window, TimingDiagram::tr("Timing diagram"), QKeySequence(Qt::Key_D),
                          QStringLiteral("timingDiagram"),
-                         [](CircuitWindow *w) { return followingView(w, new TimingDiagram); });
+                         [](CircuitWindow *w) { return followingView(w, new TimingDiagram(w)); });
     }
 }

@@ -35,9 +35,9 @@ QTableWidgetItem *item(const QString &text) {
 } // namespace
 
 InputTable::InputTable(CircuitWindow *window)
-    : m_window(window), m_rows(inputRows(window->state().model())), m_table(new QTableWidget(this)),
-      m_count(new QPushButton(tr("Count through every input"))), m_speed(new QLabel),
-      m_counting(new Counting(this)) {
+    : QWidget(window), m_window(window), m_rows(inputRows(window->state().model())),
+      m_table(new QTableWidget(this)), m_count(new QPushButton(tr("Count through every input"))),
+      m_speed(new QLabel), m_counting(new Counting(this)) {
     setObjectName(QStringLiteral("everyInput"));
     m_table->setObjectName(QStringLiteral("everyInputTable"));
     m_table->setAccessibleName(tr("Every input"));

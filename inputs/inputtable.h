@@ -20,6 +20,7 @@ class InputTable : public QWidget, public CircuitView {
     Q_OBJECT
 
 public:
+    // Made with the window as its parent, so it takes the window's fonts from the start.
     explicit InputTable(CircuitWindow *window);
 
     void follow(const CircuitState &state) override;
