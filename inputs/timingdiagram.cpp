@@ -3,6 +3,9 @@
 #include "timingdiagram.h"
 
 #include "circuitstate.h"
+#include "picture.h"
+
+#include <QAction>
 
 #include <QPainter>
 
@@ -14,6 +17,12 @@ TimingDiagram::TimingDiagram(QWidget *parent) : QWidget(parent) {
     QPalette light = palette();
     light.setColor(QPalette::Window, Qt::white);
     setPalette(light);
+    // Copied, saved and printed like the window's picture, from its own context menu; the
+    // keys stay the window's.
+    auto *picture = new WindowPicture(this, this);
+    for (QAction *action : {picture->copyAction(), picture->saveAction(), picture->printAction()})
+        action->setShortcut({});
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TimingDiagram::follow(const CircuitState &state) {

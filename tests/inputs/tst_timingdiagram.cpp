@@ -6,10 +6,15 @@
 
 #include "circuittest.h"
 #include "panelcommand.h"
+#include "picture.h"
 #include "replay.h"
 #include "timingdiagram.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 
 using namespace circuittest;
 
@@ -35,7 +40,10 @@ class TestTimingDiagram : public QObject {
 
 private slots:
     void initTestCase() { fixture.initTestCase(); }
-    void init() { fixture.init(); }
+    void init() {
+        if (QTest::currentDataTag()) // a window's row
+            fixture.init();
+    }
     void cleanup() {
         for (const CircuitKind &kind : circuitKinds())
             if (auto *command = kind.window()->findChild<PanelCommand *>(
@@ -142,6 +150,40 @@ private slots:
         QCOMPARE(wrong.join(QLatin1String(", ")), QString());
         QTest::keyClick(window, Qt::Key_Escape);
         QCOMPARE(diagram->cursor(), -1);
+    }
+
+    // Its own context menu copies and saves it as the window's picture is copied and
+    // saved; Ctrl+C still copies the whole window.
+    void exportsLikeThePicture() {
+        CircuitWindow *window = fBinMult22;
+        QVERIFY(showActive(window));
+        QTest::keyClick(window, Qt::Key_D);
+        auto *diagram = window->findChild<TimingDiagram *>();
+        QVERIFY(diagram && diagram->isVisible());
+        clickAt(window, window->Switches[0].Image);
+        QCOMPARE(diagram->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList commands;
+        for (const QAction *action : diagram->actions())
+            commands << action->text() + action->shortcut().toString();
+        QCOMPARE(commands, QStringList({"Copy picture", "Save picture…", "Print…"}));
+
+        auto *picture = diagram->findChild<WindowPicture *>();
+        QVERIFY(picture);
+        QTemporaryDir dir;
+        QString reason;
+        QVERIFY(picture->save(dir.filePath(QStringLiteral("diagram.png")), &reason));
+        QCOMPARE(QImage(dir.filePath(QStringLiteral("diagram.png"))).size(),
+                 diagram->size() * 2 * diagram->devicePixelRatioF());
+        QVERIFY(picture->save(dir.filePath(QStringLiteral("diagram.svg")), &reason));
+        QFile svg(dir.filePath(QStringLiteral("diagram.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray drawing = svg.readAll();
+        QVERIFY(drawing.contains("<svg") && drawing.contains("C3"));
+        picture->copy();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), diagram->size() * 2);
+
+        QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), window->size() * 2);
     }
 };
 
