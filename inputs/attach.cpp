@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "attach.h"
 
+#include "circuitfacts.h"
+#include "circuitstate.h"
 #include "circuitwindow.h"
 #include "inputtable.h"
 #include "panelcommand.h"
@@ -25,5 +27,9 @@ void attachInputViews(const QList<CircuitWindow *> &windows) {
         new PanelCommand(window, TimingDiagram::tr("Timing diagram"), QKeySequence(Qt::Key_D),
                          QStringLiteral("timingDiagram"),
                          [](CircuitWindow *w) { return followingView(w, new TimingDiagram(w)); });
+        // F1 opens with what the circuit is built of.
+        window->setProperty(
+            "helpFacts", QStringList{CircuitFacts::tr("The circuit: %1.")
+                                         .arg(factsText(circuitFacts(window->state().model())))});
     }
 }

@@ -6,5 +6,6 @@
 
 class CircuitWindow;
 
-// Gives each circuit window its "Every input" table (T) and its timing diagram (D).
+// Gives each circuit window its "Every input" table (T), its timing diagram (D) and its
+// facts at the head of its keyboard help.
 void attachInputViews(const QList<CircuitWindow *> &windows);

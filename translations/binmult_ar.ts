@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>CircuitFacts</name>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>الدارة: %1.</translation>
+    </message>
+    <message>
+        <source>%1 AND gates</source>
+        <translation>%1 بوابات AND</translation>
+    </message>
+    <message>
+        <source>one four-bit adder = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>جامع رباعي البتات واحد = %2 جامعات كاملة = %3 أنصاف جامعات و%4 بوابات OR</translation>
+    </message>
+    <message>
+        <source>%1 four-bit adders = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>%1 جامعات رباعية البتات = %2 جامعات كاملة = %3 أنصاف جامعات و%4 بوابات OR</translation>
+    </message>
+    <message>
+        <source>%1 half adders</source>
+        <translation>%1 أنصاف جامعات</translation>
+    </message>
+    <message>
+        <source>longest path %1 gate delays</source>
+        <translation>أطول مسار %1 تأخيرات بوابات</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CircuitFacts</name>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>Die Schaltung: %1.</translation>
+    </message>
+    <message>
+        <source>%1 AND gates</source>
+        <translation>%1 UND-Gatter</translation>
+    </message>
+    <message>
+        <source>one four-bit adder = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>ein 4-Bit-Addierer = %2 Volladdierer = %3 Halbaddierer und %4 ODER-Gatter</translation>
+    </message>
+    <message>
+        <source>%1 four-bit adders = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>%1 4-Bit-Addierer = %2 Volladdierer = %3 Halbaddierer und %4 ODER-Gatter</translation>
+    </message>
+    <message>
+        <source>%1 half adders</source>
+        <translation>%1 Halbaddierer</translation>
+    </message>
+    <message>
+        <source>longest path %1 gate delays</source>
+        <translation>längster Pfad %1 Gatterlaufzeiten</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CircuitFacts</name>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>El circuito: %1.</translation>
+    </message>
+    <message>
+        <source>%1 AND gates</source>
+        <translation>%1 puertas AND</translation>
+    </message>
+    <message>
+        <source>one four-bit adder = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>un sumador de cuatro bits = %2 sumadores completos = %3 semisumadores y %4 puertas OR</translation>
+    </message>
+    <message>
+        <source>%1 four-bit adders = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>%1 sumadores de cuatro bits = %2 sumadores completos = %3 semisumadores y %4 puertas OR</translation>
+    </message>
+    <message>
+        <source>%1 half adders</source>
+        <translation>%1 semisumadores</translation>
+    </message>
+    <message>
+        <source>longest path %1 gate delays</source>
+        <translation>camino más largo %1 retardos de puerta</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CircuitFacts</name>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>Le circuit : %1.</translation>
+    </message>
+    <message>
+        <source>%1 AND gates</source>
+        <translation>%1 portes ET</translation>
+    </message>
+    <message>
+        <source>one four-bit adder = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>un additionneur 4 bits = %2 additionneurs complets = %3 demi-additionneurs et %4 portes OU</translation>
+    </message>
+    <message>
+        <source>%1 four-bit adders = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>%1 additionneurs 4 bits = %2 additionneurs complets = %3 demi-additionneurs et %4 portes OU</translation>
+    </message>
+    <message>
+        <source>%1 half adders</source>
+        <translation>%1 demi-additionneurs</translation>
+    </message>
+    <message>
+        <source>longest path %1 gate delays</source>
+        <translation>chemin le plus long %1 délais de porte</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>

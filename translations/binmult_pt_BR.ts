@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CircuitFacts</name>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>O circuito: %1.</translation>
+    </message>
+    <message>
+        <source>%1 AND gates</source>
+        <translation>%1 portas E</translation>
+    </message>
+    <message>
+        <source>one four-bit adder = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>um somador de quatro bits = %2 somadores completos = %3 meio-somadores e %4 portas OU</translation>
+    </message>
+    <message>
+        <source>%1 four-bit adders = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>%1 somadores de quatro bits = %2 somadores completos = %3 meio-somadores e %4 portas OU</translation>
+    </message>
+    <message>
+        <source>%1 half adders</source>
+        <translation>%1 meio-somadores</translation>
+    </message>
+    <message>
+        <source>longest path %1 gate delays</source>
+        <translation>caminho mais longo %1 atrasos de porta</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
