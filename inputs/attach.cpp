@@ -7,7 +7,10 @@
 #include "circuitwindow.h"
 #include "inputtable.h"
 #include "panelcommand.h"
+#include "slowestchange.h"
 #include "timingdiagram.h"
+
+#include <QAction>
 
 namespace {
 
@@ -27,6 +30,12 @@ void attachInputViews(const QList<CircuitWindow *> &windows) {
         new PanelCommand(window, TimingDiagram::tr("Timing diagram"), QKeySequence(Qt::Key_D),
                          QStringLiteral("timingDiagram"),
                          [](CircuitWindow *w) { return followingView(w, new TimingDiagram(w)); });
+        auto *slowest = new QAction(CircuitFacts::tr("Find the slowest change"), window);
+        slowest->setObjectName(QStringLiteral("slowestChangeAction"));
+        slowest->setShortcut(QKeySequence(Qt::Key_S));
+        QObject::connect(slowest, &QAction::triggered, window,
+                         [window] { showSlowestChange(window); });
+        window->addAction(slowest);
         // F1 opens with what the circuit is built of.
         window->setProperty(
             "helpFacts", QStringList{CircuitFacts::tr("The circuit: %1.")

@@ -6,6 +6,6 @@
 
 class CircuitWindow;
 
-// Gives each circuit window its "Every input" table (T), its timing diagram (D) and its
-// facts at the head of its keyboard help.
+// Gives each circuit window its "Every input" table (T), its timing diagram (D), the
+// slowest change (S) and its facts at the head of its keyboard help.
 void attachInputViews(const QList<CircuitWindow *> &windows);

@@ -27,6 +27,10 @@
         <source>longest path %1 gate delays</source>
         <translation>أطول مسار %1 تأخيرات بوابات</translation>
     </message>
+    <message>
+        <source>Find the slowest change</source>
+        <translation>البحث عن أبطأ تغيير</translation>
+    </message>
 </context>
 <context>
     <name>CircuitWindow</name>

@@ -27,6 +27,10 @@
         <source>longest path %1 gate delays</source>
         <translation>längster Pfad %1 Gatterlaufzeiten</translation>
     </message>
+    <message>
+        <source>Find the slowest change</source>
+        <translation>Langsamste Änderung suchen</translation>
+    </message>
 </context>
 <context>
     <name>CircuitWindow</name>

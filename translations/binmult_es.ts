@@ -27,6 +27,10 @@
         <source>longest path %1 gate delays</source>
         <translation>camino más largo %1 retardos de puerta</translation>
     </message>
+    <message>
+        <source>Find the slowest change</source>
+        <translation>Buscar el cambio más lento</translation>
+    </message>
 </context>
 <context>
     <name>CircuitWindow</name>

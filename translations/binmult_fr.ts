@@ -27,6 +27,10 @@
         <source>longest path %1 gate delays</source>
         <translation>chemin le plus long %1 délais de porte</translation>
     </message>
+    <message>
+        <source>Find the slowest change</source>
+        <translation>Trouver le changement le plus lent</translation>
+    </message>
 </context>
 <context>
     <name>CircuitWindow</name>

@@ -27,6 +27,10 @@
         <source>longest path %1 gate delays</source>
         <translation>caminho mais longo %1 atrasos de porta</translation>
     </message>
+    <message>
+        <source>Find the slowest change</source>
+        <translation>Encontrar a mudança mais lenta</translation>
+    </message>
 </context>
 <context>
     <name>CircuitWindow</name>

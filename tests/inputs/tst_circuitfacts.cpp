@@ -6,6 +6,10 @@
 #include "circuitfacts.h"
 #include "circuitstate.h"
 #include "circuittest.h"
+#include "replay.h"
+#include "slowestchange.h"
+
+#include <QAction>
 
 using namespace circuittest;
 
@@ -58,6 +62,46 @@ private slots:
         // F1 says it first.
         QCOMPARE(window->keyboardHelp().section(QLatin1Char('\n'), 0, 0),
                  QStringLiteral("The circuit: %1.").arg(text));
+    }
+
+    // S sets the switches, one click each, to a state whose toggle takes the window's
+    // longest path, makes that toggle and replays it.
+    void findsTheSlowestChange_data() {
+        addWindowColumn();
+        QTest::addColumn<int>("longest");
+        windowRow(circuitKinds()[0]) << 3;
+        windowRow(circuitKinds()[1]) << 9;
+        windowRow(circuitKinds()[2]) << 13;
+    }
+    void findsTheSlowestChange() {
+        QFETCH(const CircuitKind *, kind);
+        QFETCH(int, longest);
+        CircuitWindow *window = kind->window();
+        int clicks = 0;
+        QObject counting;
+        for (const TSwitch &part : std::as_const(window->Switches))
+            connect(part.Image, &ImageWidget::clicked, &counting, [&] { ++clicks; });
+        closeSwitches(window, 1, 1); // not where it starts
+        clicks = 0;
+        QTest::keyClick(window, Qt::Key_S);
+        const CircuitState &state = window->state();
+        QVERIFY(state.changed());
+        int slowest = 0;
+        for (int k = 0; k < state.model().productBits(); ++k)
+            slowest = std::max(slowest, state.settledAfter(state.model().productSlot(k)));
+        QCOMPARE(slowest, longest);
+        QVERIFY(window->replay()->running());
+        QCOMPARE(window->replay()->length(), longest);
+        // Every switch that differed clicked once, then the toggle itself.
+        const SlowestChange found = slowestChange(state.model());
+        int differing = 0;
+        for (std::size_t i = 0; i < found.from.size(); ++i)
+            differing += found.from[i] != (i == 0 || i == std::size_t(kind->multiplierBits));
+        QCOMPARE(clicks, differing + 1);
+        std::vector<bool> to = found.from;
+        to[static_cast<std::size_t>(found.toggled)] = !to[static_cast<std::size_t>(found.toggled)];
+        QCOMPARE(state.inputs(), to);
+        window->replay()->stop();
     }
 };
 
