@@ -3,6 +3,7 @@
 
 #include "startup.h"
 
+#include "attach.h"
 #include "binmult.h"
 #include "binmult22.h"
 #include "binmult42.h"
@@ -91,6 +92,7 @@ ApplicationWindows::ApplicationWindows() {
     new TfBinMult22;
     new TfBinMult42;
     new TfBinMult43;
+    attachInputViews({fBinMult22, fBinMult42, fBinMult43});
 }
 
 ApplicationWindows::~ApplicationWindows() {

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int FrameMilliseconds = 300;
@@ -29,6 +31,7 @@ Replay::Replay(QWidget *window, const CircuitState &state, LevelsView *levels, c
     connect(m_stopAction, &QAction::triggered, this, &Replay::stop);
     window->addAction(m_action);
     window->addAction(m_stopAction);
+    addStepActions(window);
 
     m_timer.setInterval(FrameMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -39,10 +42,56 @@ Replay::Replay(QWidget *window, const CircuitState &state, LevelsView *levels, c
     });
 }
 
+void Replay::addStepActions(QWidget *window) {
+    const auto add = [&](const QString &text, Qt::Key key, auto slot) {
+        auto *action = new QAction(text, window);
+        action->setShortcut(key);
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, this, slot);
+        window->addAction(action);
+        return action;
+    };
+    m_stepActions << add(tr("Step one gate delay forward"), Qt::Key_Right, [this] { step(1); })
+                  << add(tr("Step one gate delay back"), Qt::Key_Left, [this] { step(-1); })
+                  << add(tr("Go to the change"), Qt::Key_Home, [this] { showAt(0); })
+                  << add(tr("Go to the settled state"), Qt::Key_End,
+                         [this] { showAt(m_state.settledAfter()); });
+    m_pauseAction = add(tr("Pause or resume the replay"), Qt::Key_P, &Replay::pauseOrResume);
+}
+
 void Replay::follow() {
-    if (running())
+    // Held at a frame counts as running here: a toggle ends it all the same.
+    if (m_stopAction->isEnabled())
         stop();
     m_action->setEnabled(m_state.changed());
+    m_pauseAction->setEnabled(m_state.changed());
+    for (QAction *action : std::as_const(m_stepActions))
+        action->setEnabled(false);
+}
+
+void Replay::showAt(int delay) {
+    if (!m_state.changed())
+        return;
+    m_timer.stop();
+    m_length = m_state.settledAfter();
+    m_frame = std::clamp(delay, 0, m_length);
+    m_stopAction->setEnabled(true);
+    m_levels->setPaused(true);
+    showFrame();
+}
+
+void Replay::step(int by) {
+    const bool shown = m_stopAction->isEnabled();
+    showAt((shown ? m_frame : (by < 0 ? m_state.settledAfter() : -1)) + by);
+}
+
+void Replay::pauseOrResume() {
+    if (running())
+        m_timer.stop();
+    else if (m_stopAction->isEnabled() && m_frame < m_length)
+        m_timer.start();
+    else
+        play();
 }
 
 void Replay::play() {
@@ -69,6 +118,8 @@ void Replay::stop() {
 }
 
 void Replay::showFrame() {
+    for (QAction *action : std::as_const(m_stepActions))
+        action->setEnabled(true);
     const int delay = m_frame;
     m_levels->paint([this, delay](int identity) { return m_state.wireLevelAt(identity, delay); });
     // The LEDs light when their signal arrives.

@@ -4,6 +4,7 @@
 
 #include "switchpanel.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -40,6 +41,14 @@ public:
 
     void play();
     void stop();
+    // Shows the last change at this many gate delays (kept within the change) and holds
+    // it there: stepping by key, during a replay or after it.
+    void showAt(int delay);
+    // One gate delay on (or back, by -1) from the frame shown; with none shown, forward
+    // goes to the change and back to one delay before the settled state.
+    void step(int by);
+    // Holds a timed replay at its frame, or lets it go on; with none shown, plays.
+    void pauseOrResume();
     bool running() const { return m_timer.isActive(); }
     int delay() const { return m_frame; }
     int length() const { return m_length; }
@@ -58,7 +67,12 @@ private:
     const TLeds &m_leds;
     const TStatus &m_ledStates;
     CaptionPlace m_place;
+    void addStepActions(QWidget *window);
+
     QAction *m_action, *m_stopAction;
+    // The arrows, Home and End belong to the grids and edits until a replay is shown.
+    QList<QAction *> m_stepActions;
+    QAction *m_pauseAction = nullptr;
     QTimer m_timer;
     int m_frame = 0, m_length = 0;
     QLabel *m_caption = nullptr;

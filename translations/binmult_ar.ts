@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>CircuitFacts</name>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>الدارة: %1.</translation>
+    </message>
+    <message>
+        <source>%1 AND gates</source>
+        <translation>%1 بوابات AND</translation>
+    </message>
+    <message>
+        <source>one four-bit adder = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>جامع رباعي البتات واحد = %2 جامعات كاملة = %3 أنصاف جامعات و%4 بوابات OR</translation>
+    </message>
+    <message>
+        <source>%1 four-bit adders = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>%1 جامعات رباعية البتات = %2 جامعات كاملة = %3 أنصاف جامعات و%4 بوابات OR</translation>
+    </message>
+    <message>
+        <source>%1 half adders</source>
+        <translation>%1 أنصاف جامعات</translation>
+    </message>
+    <message>
+        <source>longest path %1 gate delays</source>
+        <translation>أطول مسار %1 تأخيرات بوابات</translation>
+    </message>
+    <message>
+        <source>Find the slowest change</source>
+        <translation>البحث عن أبطأ تغيير</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
@@ -29,6 +60,80 @@
     </message>
 </context>
 <context>
+    <name>Counting</name>
+    <message>
+        <source>One row every %1 s</source>
+        <translation>صف كل %1 ث</translation>
+    </message>
+</context>
+<context>
+    <name>InputTable</name>
+    <message>
+        <source>Count through every input</source>
+        <translation>العدّ عبر كل المدخلات</translation>
+    </message>
+    <message>
+        <source>Every input</source>
+        <translation>كل المدخلات</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>نسخ الجدول</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>حفظ بصيغة CSV…</translation>
+    </message>
+    <message>
+        <source>A binary</source>
+        <translation>A بالثنائي</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B binary</source>
+        <translation>B بالثنائي</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C binary</source>
+        <translation>C بالثنائي</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Gate delays</source>
+        <translation>تأخيرات البوابات</translation>
+    </message>
+    <message>
+        <source>Pause counting</source>
+        <translation>إيقاف العدّ مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Save the table</source>
+        <translation>حفظ الجدول</translation>
+    </message>
+    <message>
+        <source>every-input.csv</source>
+        <translation>every-input.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>ملفات CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The table could not be saved: %1</source>
+        <translation>تعذّر حفظ الجدول: %1</translation>
+    </message>
+</context>
+<context>
     <name>LevelsView</name>
     <message>
         <source>Show signal levels</source>
@@ -48,6 +153,26 @@
     <message>
         <source>gate delay %1 of %2</source>
         <translation>تأخير البوابة %1 من %2</translation>
+    </message>
+    <message>
+        <source>Step one gate delay forward</source>
+        <translation>التقدّم تأخير بوابة واحدًا</translation>
+    </message>
+    <message>
+        <source>Step one gate delay back</source>
+        <translation>الرجوع تأخير بوابة واحدًا</translation>
+    </message>
+    <message>
+        <source>Go to the change</source>
+        <translation>الانتقال إلى التغيير</translation>
+    </message>
+    <message>
+        <source>Go to the settled state</source>
+        <translation>الانتقال إلى الحالة المستقرة</translation>
+    </message>
+    <message>
+        <source>Pause or resume the replay</source>
+        <translation>إيقاف الإعادة مؤقتًا أو استئنافها</translation>
     </message>
 </context>
 <context>
@@ -382,6 +507,21 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
     <message>
         <source>hexadecimal</source>
         <translation>ست عشري</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>المخطط الزمني</translation>
+    </message>
+    <message>
+        <source> until delay %1, then %2</source>
+        <translation> حتى التأخير %1، ثم %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CircuitFacts</name>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>Die Schaltung: %1.</translation>
+    </message>
+    <message>
+        <source>%1 AND gates</source>
+        <translation>%1 UND-Gatter</translation>
+    </message>
+    <message>
+        <source>one four-bit adder = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>ein 4-Bit-Addierer = %2 Volladdierer = %3 Halbaddierer und %4 ODER-Gatter</translation>
+    </message>
+    <message>
+        <source>%1 four-bit adders = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>%1 4-Bit-Addierer = %2 Volladdierer = %3 Halbaddierer und %4 ODER-Gatter</translation>
+    </message>
+    <message>
+        <source>%1 half adders</source>
+        <translation>%1 Halbaddierer</translation>
+    </message>
+    <message>
+        <source>longest path %1 gate delays</source>
+        <translation>längster Pfad %1 Gatterlaufzeiten</translation>
+    </message>
+    <message>
+        <source>Find the slowest change</source>
+        <translation>Langsamste Änderung suchen</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
@@ -29,6 +60,80 @@
     </message>
 </context>
 <context>
+    <name>Counting</name>
+    <message>
+        <source>One row every %1 s</source>
+        <translation>Eine Zeile alle %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>InputTable</name>
+    <message>
+        <source>Count through every input</source>
+        <translation>Alle Eingaben durchzählen</translation>
+    </message>
+    <message>
+        <source>Every input</source>
+        <translation>Alle Eingaben</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Als CSV speichern…</translation>
+    </message>
+    <message>
+        <source>A binary</source>
+        <translation>A binär</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B binary</source>
+        <translation>B binär</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C binary</source>
+        <translation>C binär</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Gate delays</source>
+        <translation>Gatterlaufzeiten</translation>
+    </message>
+    <message>
+        <source>Pause counting</source>
+        <translation>Zählen anhalten</translation>
+    </message>
+    <message>
+        <source>Save the table</source>
+        <translation>Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>every-input.csv</source>
+        <translation>alle-eingaben.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The table could not be saved: %1</source>
+        <translation>Die Tabelle konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>LevelsView</name>
     <message>
         <source>Show signal levels</source>
@@ -48,6 +153,26 @@
     <message>
         <source>gate delay %1 of %2</source>
         <translation>Gatterlaufzeit %1 von %2</translation>
+    </message>
+    <message>
+        <source>Step one gate delay forward</source>
+        <translation>Eine Gatterlaufzeit vor</translation>
+    </message>
+    <message>
+        <source>Step one gate delay back</source>
+        <translation>Eine Gatterlaufzeit zurück</translation>
+    </message>
+    <message>
+        <source>Go to the change</source>
+        <translation>Zur Änderung</translation>
+    </message>
+    <message>
+        <source>Go to the settled state</source>
+        <translation>Zum eingeschwungenen Zustand</translation>
+    </message>
+    <message>
+        <source>Pause or resume the replay</source>
+        <translation>Wiedergabe anhalten oder fortsetzen</translation>
     </message>
 </context>
 <context>
@@ -382,6 +507,21 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
     <message>
         <source>hexadecimal</source>
         <translation>hexadezimal</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Zeitdiagramm</translation>
+    </message>
+    <message>
+        <source> until delay %1, then %2</source>
+        <translation> bis Verzögerung %1, dann %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

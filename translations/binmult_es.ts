@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CircuitFacts</name>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>El circuito: %1.</translation>
+    </message>
+    <message>
+        <source>%1 AND gates</source>
+        <translation>%1 puertas AND</translation>
+    </message>
+    <message>
+        <source>one four-bit adder = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>un sumador de cuatro bits = %2 sumadores completos = %3 semisumadores y %4 puertas OR</translation>
+    </message>
+    <message>
+        <source>%1 four-bit adders = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>%1 sumadores de cuatro bits = %2 sumadores completos = %3 semisumadores y %4 puertas OR</translation>
+    </message>
+    <message>
+        <source>%1 half adders</source>
+        <translation>%1 semisumadores</translation>
+    </message>
+    <message>
+        <source>longest path %1 gate delays</source>
+        <translation>camino más largo %1 retardos de puerta</translation>
+    </message>
+    <message>
+        <source>Find the slowest change</source>
+        <translation>Buscar el cambio más lento</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
@@ -29,6 +60,80 @@
     </message>
 </context>
 <context>
+    <name>Counting</name>
+    <message>
+        <source>One row every %1 s</source>
+        <translation>Una fila cada %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>InputTable</name>
+    <message>
+        <source>Count through every input</source>
+        <translation>Recorrer todas las entradas</translation>
+    </message>
+    <message>
+        <source>Every input</source>
+        <translation>Todas las entradas</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Copiar la tabla</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Guardar como CSV…</translation>
+    </message>
+    <message>
+        <source>A binary</source>
+        <translation>A en binario</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B binary</source>
+        <translation>B en binario</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C binary</source>
+        <translation>C en binario</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Gate delays</source>
+        <translation>Retardos de puerta</translation>
+    </message>
+    <message>
+        <source>Pause counting</source>
+        <translation>Pausar el recorrido</translation>
+    </message>
+    <message>
+        <source>Save the table</source>
+        <translation>Guardar la tabla</translation>
+    </message>
+    <message>
+        <source>every-input.csv</source>
+        <translation>todas-las-entradas.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The table could not be saved: %1</source>
+        <translation>No se pudo guardar la tabla: %1</translation>
+    </message>
+</context>
+<context>
     <name>LevelsView</name>
     <message>
         <source>Show signal levels</source>
@@ -48,6 +153,26 @@
     <message>
         <source>gate delay %1 of %2</source>
         <translation>retardo de puerta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Step one gate delay forward</source>
+        <translation>Avanzar un retardo de puerta</translation>
+    </message>
+    <message>
+        <source>Step one gate delay back</source>
+        <translation>Retroceder un retardo de puerta</translation>
+    </message>
+    <message>
+        <source>Go to the change</source>
+        <translation>Ir al cambio</translation>
+    </message>
+    <message>
+        <source>Go to the settled state</source>
+        <translation>Ir al estado estable</translation>
+    </message>
+    <message>
+        <source>Pause or resume the replay</source>
+        <translation>Pausar o reanudar la repetición</translation>
     </message>
 </context>
 <context>
@@ -382,6 +507,21 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
     <message>
         <source>hexadecimal</source>
         <translation>hexadecimal</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Diagrama de tiempos</translation>
+    </message>
+    <message>
+        <source> until delay %1, then %2</source>
+        <translation> hasta el retardo %1, luego %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

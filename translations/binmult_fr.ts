@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CircuitFacts</name>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>Le circuit : %1.</translation>
+    </message>
+    <message>
+        <source>%1 AND gates</source>
+        <translation>%1 portes ET</translation>
+    </message>
+    <message>
+        <source>one four-bit adder = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>un additionneur 4 bits = %2 additionneurs complets = %3 demi-additionneurs et %4 portes OU</translation>
+    </message>
+    <message>
+        <source>%1 four-bit adders = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>%1 additionneurs 4 bits = %2 additionneurs complets = %3 demi-additionneurs et %4 portes OU</translation>
+    </message>
+    <message>
+        <source>%1 half adders</source>
+        <translation>%1 demi-additionneurs</translation>
+    </message>
+    <message>
+        <source>longest path %1 gate delays</source>
+        <translation>chemin le plus long %1 délais de porte</translation>
+    </message>
+    <message>
+        <source>Find the slowest change</source>
+        <translation>Trouver le changement le plus lent</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
@@ -29,6 +60,80 @@
     </message>
 </context>
 <context>
+    <name>Counting</name>
+    <message>
+        <source>One row every %1 s</source>
+        <translation>Une ligne toutes les %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>InputTable</name>
+    <message>
+        <source>Count through every input</source>
+        <translation>Parcourir toutes les entrées</translation>
+    </message>
+    <message>
+        <source>Every input</source>
+        <translation>Toutes les entrées</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Copier le tableau</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <source>A binary</source>
+        <translation>A en binaire</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B binary</source>
+        <translation>B en binaire</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C binary</source>
+        <translation>C en binaire</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Gate delays</source>
+        <translation>Délais de porte</translation>
+    </message>
+    <message>
+        <source>Pause counting</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message>
+        <source>Save the table</source>
+        <translation>Enregistrer le tableau</translation>
+    </message>
+    <message>
+        <source>every-input.csv</source>
+        <translation>toutes-les-entrees.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The table could not be saved: %1</source>
+        <translation>Le tableau n’a pas pu être enregistré : %1</translation>
+    </message>
+</context>
+<context>
     <name>LevelsView</name>
     <message>
         <source>Show signal levels</source>
@@ -48,6 +153,26 @@
     <message>
         <source>gate delay %1 of %2</source>
         <translation>temps de porte %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Step one gate delay forward</source>
+        <translation>Avancer d’un délai de porte</translation>
+    </message>
+    <message>
+        <source>Step one gate delay back</source>
+        <translation>Reculer d’un délai de porte</translation>
+    </message>
+    <message>
+        <source>Go to the change</source>
+        <translation>Aller au changement</translation>
+    </message>
+    <message>
+        <source>Go to the settled state</source>
+        <translation>Aller à l’état stable</translation>
+    </message>
+    <message>
+        <source>Pause or resume the replay</source>
+        <translation>Mettre en pause ou reprendre la relecture</translation>
     </message>
 </context>
 <context>
@@ -382,6 +507,21 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
     <message>
         <source>hexadecimal</source>
         <translation>hexadécimal</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Chronogramme</translation>
+    </message>
+    <message>
+        <source> until delay %1, then %2</source>
+        <translation> jusqu’au délai %1, puis %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CircuitFacts</name>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>O circuito: %1.</translation>
+    </message>
+    <message>
+        <source>%1 AND gates</source>
+        <translation>%1 portas E</translation>
+    </message>
+    <message>
+        <source>one four-bit adder = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>um somador de quatro bits = %2 somadores completos = %3 meio-somadores e %4 portas OU</translation>
+    </message>
+    <message>
+        <source>%1 four-bit adders = %2 full adders = %3 half adders and %4 OR gates</source>
+        <translation>%1 somadores de quatro bits = %2 somadores completos = %3 meio-somadores e %4 portas OU</translation>
+    </message>
+    <message>
+        <source>%1 half adders</source>
+        <translation>%1 meio-somadores</translation>
+    </message>
+    <message>
+        <source>longest path %1 gate delays</source>
+        <translation>caminho mais longo %1 atrasos de porta</translation>
+    </message>
+    <message>
+        <source>Find the slowest change</source>
+        <translation>Encontrar a mudança mais lenta</translation>
+    </message>
+</context>
+<context>
     <name>CircuitWindow</name>
     <message>
         <source>Type a switch&apos;s name to toggle it, for example A then 1. N reads the numbers, F1 lists all keys.</source>
@@ -29,6 +60,80 @@
     </message>
 </context>
 <context>
+    <name>Counting</name>
+    <message>
+        <source>One row every %1 s</source>
+        <translation>Uma linha a cada %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>InputTable</name>
+    <message>
+        <source>Count through every input</source>
+        <translation>Percorrer todas as entradas</translation>
+    </message>
+    <message>
+        <source>Every input</source>
+        <translation>Todas as entradas</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Copiar a tabela</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Salvar como CSV…</translation>
+    </message>
+    <message>
+        <source>A binary</source>
+        <translation>A em binário</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B binary</source>
+        <translation>B em binário</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C binary</source>
+        <translation>C em binário</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Gate delays</source>
+        <translation>Atrasos de porta</translation>
+    </message>
+    <message>
+        <source>Pause counting</source>
+        <translation>Pausar a contagem</translation>
+    </message>
+    <message>
+        <source>Save the table</source>
+        <translation>Salvar a tabela</translation>
+    </message>
+    <message>
+        <source>every-input.csv</source>
+        <translation>todas-as-entradas.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The table could not be saved: %1</source>
+        <translation>Não foi possível salvar a tabela: %1</translation>
+    </message>
+</context>
+<context>
     <name>LevelsView</name>
     <message>
         <source>Show signal levels</source>
@@ -48,6 +153,26 @@
     <message>
         <source>gate delay %1 of %2</source>
         <translation>atraso de porta %1 de %2</translation>
+    </message>
+    <message>
+        <source>Step one gate delay forward</source>
+        <translation>Avançar um atraso de porta</translation>
+    </message>
+    <message>
+        <source>Step one gate delay back</source>
+        <translation>Voltar um atraso de porta</translation>
+    </message>
+    <message>
+        <source>Go to the change</source>
+        <translation>Ir para a mudança</translation>
+    </message>
+    <message>
+        <source>Go to the settled state</source>
+        <translation>Ir para o estado estável</translation>
+    </message>
+    <message>
+        <source>Pause or resume the replay</source>
+        <translation>Pausar ou retomar a reprodução</translation>
     </message>
 </context>
 <context>
@@ -382,6 +507,21 @@ Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K p
     <message>
         <source>hexadecimal</source>
         <translation>hexadecimal</translation>
+    </message>
+</context>
+<context>
+    <name>TimingDiagram</name>
+    <message>
+        <source>Timing diagram</source>
+        <translation>Diagrama de tempo</translation>
+    </message>
+    <message>
+        <source> until delay %1, then %2</source>
+        <translation> até o atraso %1, depois %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

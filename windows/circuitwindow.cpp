@@ -140,7 +140,8 @@ QString CircuitWindow::keyboardHelp() const {
         bits << part.Image->objectName().mid(8);
     // In the order a student reads them: A0 A1 ... B0 B1 ...
     std::sort(bits.begin(), bits.end());
-    return screenreader::keyboardHelp(this, bits);
+    // Lines a view puts first, such as what the circuit is built of.
+    return screenreader::keyboardHelp(this, bits, m_helpIntroduction);
 }
 
 void CircuitWindow::readNumbers() {

@@ -65,8 +65,9 @@ public:
 
     // The names of the two operands and the product, as the window's captions give them.
     virtual QStringList numberNames() const;
-    // The keys of this window, as F1 shows and reads them.
+    // The keys of this window, as F1 shows and reads them, after these opening lines.
     QString keyboardHelp() const;
+    void setHelpIntroduction(const QStringList &lines) { m_helpIntroduction = lines; }
 
 public slots:
     void FormActivate();
@@ -115,4 +116,5 @@ private:
     Replay *m_replay = nullptr;
     PanelHost *m_panels = nullptr;
     QList<CircuitView *> m_views;
+    QStringList m_helpIntroduction;
 };

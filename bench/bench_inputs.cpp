@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Figures for the "Every input" table of the 4x3 window, in-process and headless:
+//  - opening it: T pressed until the table is shown (the first time, when it is made),
+//    and making the table alone, many times;
+//  - one counting step at full speed: the row's switch cycles and the table following,
+//    from the step to the window repainted.
+// QT_QPA_UPDATE_IDLE_TIME=0 takes Qt's repaint timer out of the figures, as in
+// bench_windows.
+
+#include "binmult43.h"
+#include "counting.h"
+#include "inputtable.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples[samples.size() / 2];
+}
+
+double percentile99(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples[static_cast<std::size_t>(0.99 * static_cast<double>(samples.size() - 1))];
+}
+
+void opening(CircuitWindow *window) {
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(window, Qt::Key_T);
+    auto *table = window->findChild<InputTable *>();
+    while (!table || !table->isVisible())
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    std::printf("4x3 table opened with T, made and shown: %.3f ms\n",
+                static_cast<double>(timer.nsecsElapsed()) / 1e6);
+
+    constexpr int rounds = 50;
+    std::vector<double> samples;
+    for (int round = 0; round < rounds; ++round) {
+        timer.start();
+        auto *made = new InputTable(window);
+        samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        delete made;
+    }
+    std::printf("4x3 table made (128 rows): median %.3f ms (%d times)\n", median(samples), rounds);
+}
+
+void countingSteps(CircuitWindow *window) {
+    auto *panel = window->findChild<InputTable *>();
+    for (int i = 0; i < 10; ++i)
+        panel->counting()->faster();
+    std::vector<double> samples, work;
+    QElapsedTimer timer;
+    constexpr int passes = 10;
+    for (int pass = 0; pass < passes; ++pass) {
+        panel->setRow(0);
+        QCoreApplication::processEvents();
+        for (int row = 1; row < panel->table()->rowCount(); ++row) {
+            timer.start();
+            // What the timer's step does: the next row's switch cycles, the table following.
+            emit panel->counting()->step();
+            work.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            QCoreApplication::processEvents();
+            samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    std::printf("4x3 counting step at %d ms a row, step to repainted: median %.3f ms, 99th "
+                "percentile %.3f ms (%zu steps)\n",
+                panel->counting()->interval(), median(samples), percentile99(samples),
+                samples.size());
+    std::printf("4x3 counting step, its switch cycles and the table following, before the "
+                "repaint: median %.3f ms, 99th percentile %.3f ms\n",
+                median(work), percentile99(work));
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    setUpApplication();
+    ApplicationWindows windows;
+    fBinMult43->show();
+    fBinMult43->activateWindow();
+    if (!QTest::qWaitForWindowExposed(fBinMult43))
+        return 1;
+    QCoreApplication::processEvents();
+    opening(fBinMult43);
+    countingSteps(fBinMult43);
+    return 0;
+}

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "attach.h"
+
+#include "circuitfacts.h"
+#include "circuitstate.h"
+#include "circuitwindow.h"
+#include "inputtable.h"
+#include "panelcommand.h"
+#include "slowestchange.h"
+#include "timingdiagram.h"
+
+#include <QAction>
+
+namespace {
+
+// The window deletes a panel as its child; the panel follows the window until then.
+template <class View> View *followingView(CircuitWindow *window, View *view) {
+    window->addView(view);
+    return view;
+}
+
+} // namespace
+
+void attachInputViews(const QList<CircuitWindow *> &windows) {
+    for (CircuitWindow *window : windows) {
+        new PanelCommand(window, InputTable::tr("Every input"), QKeySequence(Qt::Key_T),
+                         QStringLiteral("everyInput"),
+                         [](CircuitWindow *w) { return followingView(w, new InputTable(w)); });
+        new PanelCommand(window, TimingDiagram::tr("Timing diagram"), QKeySequence(Qt::Key_D),
+                         QStringLiteral("timingDiagram"),
+                         [](CircuitWindow *w) { return followingView(w, new TimingDiagram(w)); });
+        auto *slowest = new QAction(CircuitFacts::tr("Find the slowest change"), window);
+        slowest->setObjectName(QStringLiteral("slowestChangeAction"));
+        // No key of its own: S reads the signals.
+        QObject::connect(slowest, &QAction::triggered, window,
+                         [window] { showSlowestChange(window); });
+        window->addAction(slowest);
+        // F1 opens with what the circuit is built of.
+        window->setHelpIntroduction({CircuitFacts::tr("The circuit: %1.")
+                                         .arg(factsText(circuitFacts(window->state().model())))});
+    }
+}

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "slowestchange.h"
+
+#include "circuitmodel.h"
+#include "circuitstate.h"
+#include "circuitwindow.h"
+#include "imagewidget.h"
+#include "inputrows.h"
+#include "replay.h"
+#include "switchsetting.h"
+
+#include <algorithm>
+
+SlowestChange slowestChange(const CircuitModel &model) {
+    SlowestChange slowest;
+    for (const InputRow &row : inputRows(model))
+        for (int toggled = 0; toggled < model.inputCount(); ++toggled) {
+            std::vector<bool> to = row.inputs;
+            to[static_cast<std::size_t>(toggled)] = !to[static_cast<std::size_t>(toggled)];
+            const std::vector<TTimedBit> change = model.change(row.inputs, to);
+            int delays = 0;
+            for (int k = 0; k < model.productBits(); ++k)
+                delays = std::max(
+                    delays, change[static_cast<std::size_t>(model.productSlot(k))].SettledAfter());
+            if (delays > slowest.delays)
+                slowest = {row.inputs, toggled, delays};
+        }
+    return slowest;
+}
+
+void showSlowestChange(CircuitWindow *window) {
+    const SlowestChange slowest = slowestChange(window->state().model());
+    if (slowest.toggled < 0)
+        return;
+    setSwitches(window, slowest.from);
+    emit window->Switches[slowest.toggled].Image->clicked();
+    window->replay()->play();
+}
