@@ -7,6 +7,7 @@
 #include "operandentry.h"
 #include "panelhost.h"
 #include "settings.h"
+#include "workinglinks.h"
 #include "workingtable.h"
 
 #include <QAction>
@@ -47,6 +48,12 @@ WorkingPanel::WorkingPanel(CircuitWindow *window) {
     }
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(3, 1);
+    m_links = new WorkingLinks(window, m_table);
+}
+
+void WorkingPanel::hideEvent(QHideEvent *event) {
+    m_links->clear();
+    QWidget::hideEvent(event);
 }
 
 QSize WorkingPanel::sizeHint() const {

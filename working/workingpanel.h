@@ -11,6 +11,7 @@
 class CircuitWindow;
 class OperandEntry;
 class QAction;
+class WorkingLinks;
 class WorkingTable;
 
 // The long multiplication beside a circuit window's drawing, with a field for typing each
@@ -23,13 +24,18 @@ public:
 
     WorkingTable *table() const { return m_table; }
     OperandEntry *entry(int unit) const { return m_entries[unit]; }
+    WorkingLinks *links() const { return m_links; }
     QSize sizeHint() const override;
 
     void follow(const CircuitState &state) override;
     void showDelay(const CircuitState &state, int delay) override;
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
     WorkingTable *m_table;
+    WorkingLinks *m_links;
     QList<OperandEntry *> m_entries;
 };
 

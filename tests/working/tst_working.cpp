@@ -11,6 +11,8 @@
 #include "multipliers.h"
 #include "operandentry.h"
 #include "replay.h"
+#include "schematic.h"
+#include "workinglinks.h"
 #include "workingpanel.h"
 #include "workingtable.h"
 
@@ -159,9 +161,30 @@ void setRememberedShown(bool shown) {
 class TestWorking : public QObject {
     Q_OBJECT
     CircuitFixture fixture;
+    QHash<QString, Schematic> m_drawn;
+
+    // The input bits ("A1", "B0") the drawn nets at a picture's lead reach.
+    QSet<QString> inputsAt(const Schematic &drawn, const QString &lead) const {
+        static const QRegularExpression input(
+            QStringLiteral("^(?:Switch([AB]\\d)\\.right|shLed([AB]\\d))$"));
+        QSet<QString> bits;
+        for (const Net &net : drawn.nets)
+            if (net.contains(lead))
+                for (const QString &terminal : net) {
+                    const QRegularExpressionMatch match = input.match(terminal);
+                    if (match.hasMatch())
+                        bits << match.captured(1) + match.captured(2);
+                }
+        return bits;
+    }
 
 private slots:
-    void initTestCase() { fixture.initTestCase(); }
+    void initTestCase() {
+        fixture.initTestCase();
+        // The drawings as the schematic reader finds them, at their designed geometry.
+        for (const CircuitKind &kind : circuitKinds())
+            m_drawn.insert(kind.id, readSchematic(kind.window()));
+    }
     void init() {
         setRememberedShown(false);
         fixture.init();
@@ -243,6 +266,89 @@ private slots:
                 QVERIFY2(wrong.isEmpty(),
                          qPrintable(QStringLiteral("%1 x %2: ").arg(a).arg(b) + wrong));
             }
+    }
+
+    // Hovering a partial-product digit outlines the AND gate the drawing wires to Ai and
+    // Bj and the wire from it, and hovering that gate marks the digit; an adder digit that
+    // is a product bit outlines the wire to that bit's LED. The arrows move the same link.
+    void digitsLinkToTheirGates_data() { windowRows(); }
+    void digitsLinkToTheirGates() {
+        QFETCH(const CircuitKind *, kind);
+        CircuitWindow *w = kind->window();
+        workingOf(w)->setShown(true);
+        QVERIFY(QTest::qWaitFor([&] { return panelOf(w)->isVisible(); }));
+        QCoreApplication::processEvents();
+        WorkingTable *table = panelOf(w)->table();
+        WorkingLinks *links = panelOf(w)->links();
+        const Schematic &drawn = m_drawn[kind->id];
+        const int columns = kind->multiplierBits + kind->multiplicandBits;
+        const auto hoverCell = [&](int row, int column) {
+            const QRect cell = table->visualRect(table->model()->index(row, column));
+            QTest::mouseMove(w->windowHandle(), table->viewport()->mapTo(w, cell.center()));
+        };
+        int partials = 0, products = 0;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QString name = table->verticalHeaderItem(r)->text();
+            for (int c = 0; c < columns; ++c) {
+                if (table->item(r, c)->text().isEmpty())
+                    continue;
+                const int weight = columns - 1 - c;
+                hoverCell(r, c);
+                const QList<QWidget *> outlined = links->outlined();
+                if (name.startsWith(QLatin1String("Row A"))) {
+                    const int i = name.mid(5, 1).toInt(), j = weight - i;
+                    QVERIFY2(!outlined.isEmpty(), qPrintable(name));
+                    QVERIFY(links->isVisible());
+                    const QString gate = outlined.first()->objectName();
+                    QCOMPARE(inputsAt(drawn, gate + QStringLiteral(".in1")) +
+                                 inputsAt(drawn, gate + QStringLiteral(".in2")),
+                             (QSet<QString>{QStringLiteral("A%1").arg(i),
+                                            QStringLiteral("B%1").arg(j)}));
+                    QVERIFY(outlined.size() > 1); // the wire from it
+                    // The gate marks its digit.
+                    QTest::mouseMove(w->windowHandle(),
+                                     outlined.first()->mapTo(w, outlined.first()->rect().center()));
+                    QCOMPARE(links->markedCell(), QPoint(c, r));
+                    ++partials;
+                } else if (name.startsWith(QLatin1String("Adder")) ||
+                           name.startsWith(QLatin1String("Half adder"))) {
+                    QVERIFY2(!outlined.isEmpty(), qPrintable(name));
+                    // The adder's digits in the lowest place it gives the product: the
+                    // first adder's lowest, every digit of the last.
+                    const int unit = name.back().digitValue() - 1;
+                    const int units = kind->multiplicandBits == 2 ? 2 : kind->multiplierBits - 1;
+                    const int lowest = unit + 1;
+                    if (unit + 1 == units || weight == lowest) {
+                        const QString led = QStringLiteral("shLedC%1").arg(weight);
+                        const SignalNet *net = nullptr;
+                        for (const SignalNet &each : w->netlist().nets)
+                            if (each.terminals.contains(led))
+                                net = &each;
+                        QVERIFY2(net, qPrintable(led));
+                        QSet<QWidget *> wire(outlined.cbegin() + 1, outlined.cend());
+                        QCOMPARE(wire, QSet<QWidget *>(net->shapes.cbegin(), net->shapes.cend()));
+                        ++products;
+                    }
+                }
+            }
+        }
+        QCOMPARE(partials, kind->multiplierBits * kind->multiplicandBits);
+        QVERIFY(products > 0);
+        // Away from the table and the gates, no outline.
+        QTest::mouseMove(w->windowHandle(), QPoint(2, w->height() - 2));
+        QVERIFY(links->outlined().isEmpty());
+        // The arrows move the focus over the digits, with the same outline.
+        const int row0 = 2; // Row A0 times B
+        table->setFocus();
+        table->setCurrentCell(row0, columns - 1);
+        QWidget *lowest = links->outlined().value(0);
+        QVERIFY(lowest);
+        QTest::keyClick(table, Qt::Key_Left);
+        QCOMPARE(table->currentColumn(), columns - 2);
+        QVERIFY(!links->outlined().isEmpty());
+        QVERIFY(links->outlined().first() != lowest);
+        panelOf(w)->hide();
+        QVERIFY(!links->isVisible());
     }
 
     // Orca's table commands read the rows and columns by name, and the bits read left to

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class CircuitWindow;
+class WorkingTable;
+
+// Each digit of the working as a place in the circuit: the digit under the pointer or the
+// table's focus outlines the gate or adder that forms it and the wire from it, and a gate
+// under the pointer marks its digit. The outline lies over the drawing and takes no
+// clicks.
+class WorkingLinks : public QWidget {
+    Q_OBJECT
+
+public:
+    WorkingLinks(CircuitWindow *window, WorkingTable *table);
+
+    // An outline's colour: neither the levels' orange nor the operands' lime, sky blue
+    // and red.
+    static QColor linkColor();
+
+    // What the outline shows now: the picture forming the digit, then the wire's parts.
+    QList<QWidget *> outlined() const;
+    // The cell a hovered gate marks; (-1, -1) for none.
+    QPoint markedCell() const { return m_marked; }
+
+    void showDigit(int row, int column);
+    void clear();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The picture whose output carries the digit's signal, if a picture drives it.
+    QWidget *driver(int identity) const;
+    void markCellOf(QWidget *picture);
+    void unmark();
+
+    CircuitWindow *m_window;
+    WorkingTable *m_table;
+    QList<QPointer<QWidget>> m_outlined;
+    QPoint m_marked{-1, -1};
+};
