@@ -10,6 +10,7 @@
 #include "imagewidget.h"
 #include "multipliers.h"
 #include "operandentry.h"
+#include "picture.h"
 #include "replay.h"
 #include "schematic.h"
 #include "workinglinks.h"
@@ -351,6 +352,26 @@ private slots:
         QVERIFY(!links->isVisible());
     }
 
+    // Copy, save and print take the window as it stands: the working too, while shown.
+    void pictureHoldsTheWorking() {
+        CircuitWindow *w = fBinMult42;
+        QVERIFY(showActive(w));
+        workingOf(w)->setShown(true);
+        QVERIFY(QTest::qWaitFor([&] { return panelOf(w)->isVisible(); }));
+        const QImage picture = WindowPicture::of(w)->image();
+        const qreal scale = picture.devicePixelRatio();
+        QCOMPARE(picture.width(), qRound(w->width() * scale));
+        // The product line's digits are drawn where the table shows them.
+        const WorkingTable *table = panelOf(w)->table();
+        const QRect cell = table->visualRect(table->model()->index(table->rowCount() - 1, 0));
+        const QRect at(table->viewport()->mapTo(w, cell.topLeft()) * scale, cell.size() * scale);
+        QSet<QRgb> colours;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x)
+                colours << picture.pixel(x, y);
+        QVERIFY2(colours.size() > 2, "the digit is missing from the picture");
+    }
+
     // Orca's table commands read the rows and columns by name, and the bits read left to
     // right whatever the language's direction.
     void tableIsNamedForAScreenReader_data() { windowRows(); }
@@ -375,6 +396,10 @@ private slots:
 
     // A replay frame shows each digit at that gate delay: at delay 0 only the input has
     // moved, at the end the settled working stands again.
+    void pictureHoldsTheWorking_data() {
+        addWindowColumn();
+        windowRow(circuitKinds()[1]);
+    }
     void replayFramesShowTheDigitsAtTheirDelay_data() {
         addWindowColumn();
         windowRow(circuitKinds()[2]);
