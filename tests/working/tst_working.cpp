@@ -17,6 +17,8 @@
 #include "workingpanel.h"
 #include "workingtable.h"
 
+#include <QAccessible>
+#include <QAccessibleTableCellInterface>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -207,6 +209,9 @@ private slots:
         Working *working = workingOf(w);
         QVERIFY(!working->action()->isChecked());
         QVERIFY(w->actions().contains(working->action()));
+        // F1 lists its keys with the window's own.
+        for (const char *key : {"Show the working", "Ctrl+A", "Ctrl+B"})
+            QVERIFY2(w->keyboardHelp().contains(QLatin1String(key)), key);
         if (kind == circuitKinds().data()) // before the working first showed anywhere
             for (const CircuitKind &each : circuitKinds()) {
                 QVERIFY(!panelOf(each.window()));
@@ -386,6 +391,25 @@ private slots:
             QCOMPARE(table->model()->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole),
                      QStringLiteral("Bit %1").arg(columns - 1 - c));
         QCOMPARE(table->horizontalHeaderItem(columns)->text(), QStringLiteral("Decimal"));
+        // Each cell as a screen reader gets it: its text with its row's and column's names.
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(panelOf(w)->table());
+        QVERIFY(access && access->tableInterface());
+        QCOMPARE(access->role(), QAccessible::Table);
+        const int product = table->rowCount() - 1;
+        QAccessibleTableCellInterface *cell =
+            access->tableInterface()->cellAt(product, columns - 1)->tableCellInterface();
+        QVERIFY(cell);
+        QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name),
+                 QStringLiteral("Product C"));
+        QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name),
+                 QStringLiteral("Bit 0"));
+        QCOMPARE(access->tableInterface()
+                     ->cellAt(2, columns - 1)
+                     ->tableCellInterface()
+                     ->rowHeaderCells()
+                     .value(0)
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Row A0 times B"));
         QCOMPARE(table->layoutDirection(), Qt::LeftToRight);
         QApplication::setLayoutDirection(Qt::RightToLeft);
         QCOMPARE(table->layoutDirection(), Qt::LeftToRight);
