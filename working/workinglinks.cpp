@@ -5,10 +5,12 @@
 #include "circuitstate.h"
 #include "circuitwindow.h"
 #include "layoutscale.h"
+#include "shapelayer.h"
 #include "shapewidget.h"
 #include "workingtable.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 QColor WorkingLinks::linkColor() {
@@ -36,6 +38,11 @@ WorkingLinks::WorkingLinks(CircuitWindow *window, WorkingTable *table)
                 if (QWidget *picture = driver(
                         window->state().model().identities()[static_cast<std::size_t>(digit.slot)]))
                     picture->installEventFilter(this);
+    // And so does every wire, drawn by the layers that draw the wires.
+    for (ShapeLayer *layer : window->findChildren<ShapeLayer *>()) {
+        layer->setMouseTracking(true);
+        layer->installEventFilter(this);
+    }
 }
 
 QWidget *WorkingLinks::driver(int identity) const {
@@ -107,7 +114,7 @@ void WorkingLinks::paintEvent(QPaintEvent *) {
         painter.drawRect(QRectF(part->geometry()).adjusted(-3, -3, 3, 3));
 }
 
-void WorkingLinks::markCellOf(QWidget *picture) {
+void WorkingLinks::markCellOf(QWidget *picture, int identity) {
     unmark();
     const WorkingSheet &sheet = m_table->sheet();
     const CircuitModel &model = m_window->state().model();
@@ -118,14 +125,23 @@ void WorkingLinks::markCellOf(QWidget *picture) {
             const WorkingDigit &digit = row.digits[static_cast<std::size_t>(c)];
             if (row.kind != WorkingRowKind::Partial && row.kind != WorkingRowKind::Result)
                 continue;
-            if (digit.slot >= 0 &&
-                driver(model.identities()[static_cast<std::size_t>(digit.slot)]) == picture) {
+            if (digit.slot < 0)
+                continue;
+            const int carried = model.identities()[static_cast<std::size_t>(digit.slot)];
+            if (picture ? driver(carried) == picture : carried == identity) {
                 m_marked = {c, r};
                 m_table->item(r, c)->setBackground(linkColor().lighter(190));
                 showDigit(r, c);
                 return;
             }
         }
+}
+
+int WorkingLinks::markedIdentity() const {
+    const WorkingDigit &digit = m_table->sheet()
+                                    .rows[static_cast<std::size_t>(m_marked.y())]
+                                    .digits[static_cast<std::size_t>(m_marked.x())];
+    return m_window->state().model().identities()[static_cast<std::size_t>(digit.slot)];
 }
 
 void WorkingLinks::unmark() {
@@ -138,6 +154,21 @@ bool WorkingLinks::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_table->viewport()) {
         if (event->type() == QEvent::Leave)
             showDigit(m_table->currentRow(), m_table->hasFocus() ? m_table->currentColumn() : -1);
+    } else if (auto *layer = qobject_cast<ShapeLayer *>(watched); layer && m_table->isVisible()) {
+        if (event->type() == QEvent::MouseMove) {
+            const ShapeWidget *shape =
+                layer->shapeAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            int identity = -1;
+            for (const SignalNet &net : m_window->netlist().nets)
+                if (shape && net.shapes.contains(shape))
+                    identity = net.identity;
+            if (identity < 0)
+                clear();
+            else if (m_marked.y() < 0 || identity != markedIdentity())
+                markCellOf(nullptr, identity);
+        } else if (event->type() == QEvent::Leave) {
+            clear();
+        }
     } else if (m_table->isVisible()) {
         if (event->type() == QEvent::Enter)
             markCellOf(static_cast<QWidget *>(watched));

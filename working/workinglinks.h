@@ -12,7 +12,7 @@ class WorkingTable;
 
 // Each digit of the working as a place in the circuit: the digit under the pointer or the
 // table's focus outlines the gate or adder that forms it and the wire from it, and a gate
-// under the pointer marks its digit. The outline lies over the drawing and takes no
+// or wire under the pointer marks its digit. The outline lies over the drawing and takes no
 // clicks.
 class WorkingLinks : public QWidget {
     Q_OBJECT
@@ -39,8 +39,10 @@ protected:
 private:
     // The picture whose output carries the digit's signal, if a picture drives it.
     QWidget *driver(int identity) const;
-    void markCellOf(QWidget *picture);
+    // Marks the first digit the picture forms, or the digit carrying that identity.
+    void markCellOf(QWidget *picture, int identity = -1);
     void unmark();
+    int markedIdentity() const;
 
     CircuitWindow *m_window;
     WorkingTable *m_table;

@@ -275,7 +275,7 @@ private slots:
     }
 
     // Hovering a partial-product digit outlines the AND gate the drawing wires to Ai and
-    // Bj and the wire from it, and hovering that gate marks the digit; an adder digit that
+    // Bj and the wire from it, and hovering that gate or wire marks the digit; an adder digit that
     // is a product bit outlines the wire to that bit's LED. The arrows move the same link.
     void digitsLinkToTheirGates_data() { windowRows(); }
     void digitsLinkToTheirGates() {
@@ -314,6 +314,13 @@ private slots:
                     // The gate marks its digit.
                     QTest::mouseMove(w->windowHandle(),
                                      outlined.first()->mapTo(w, outlined.first()->rect().center()));
+                    QCOMPARE(links->markedCell(), QPoint(c, r));
+                    // So does the wire from it, at the middle of its longest bar.
+                    const auto longest = std::ranges::max_element(
+                        outlined.cbegin() + 1, outlined.cend(), {},
+                        [](const QWidget *bar) { return std::max(bar->width(), bar->height()); });
+                    QTest::mouseMove(w->windowHandle(),
+                                     (*longest)->mapTo(w, (*longest)->rect().center()));
                     QCOMPARE(links->markedCell(), QPoint(c, r));
                     ++partials;
                 } else if (name.startsWith(QLatin1String("Adder")) ||
