@@ -20,7 +20,7 @@ QColor WorkingLinks::linkColor() {
 }
 
 WorkingLinks::WorkingLinks(CircuitWindow *window, WorkingTable *table)
-    : QWidget(window), m_window(window), m_table(table) {
+    : QWidget(window), m_window(window), m_table(table), m_viewport(table->viewport()) {
     setObjectName(QStringLiteral("workingLinks"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     keepOutOfLayout(this);
@@ -101,7 +101,8 @@ void WorkingLinks::showDigit(int row, int column) {
 
 void WorkingLinks::clear() {
     m_outlined.clear();
-    unmark();
+    if (m_table)
+        unmark();
     hide();
 }
 
@@ -150,8 +151,15 @@ void WorkingLinks::unmark() {
     m_marked = {-1, -1};
 }
 
+void WorkingLinks::detach() {
+    clear();
+    m_table = nullptr;
+}
+
 bool WorkingLinks::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_table->viewport()) {
+    if (!m_table)
+        return QWidget::eventFilter(watched, event);
+    if (watched == m_viewport) {
         if (event->type() == QEvent::Leave)
             showDigit(m_table->currentRow(), m_table->hasFocus() ? m_table->currentColumn() : -1);
     } else if (auto *layer = qobject_cast<ShapeLayer *>(watched); layer && m_table->isVisible()) {

@@ -31,6 +31,8 @@ public:
 
     void showDigit(int row, int column);
     void clear();
+    // The table is going: from now on nothing links.
+    void detach();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -45,7 +47,8 @@ private:
     int markedIdentity() const;
 
     CircuitWindow *m_window;
-    WorkingTable *m_table;
+    QPointer<WorkingTable> m_table;
+    QWidget *m_viewport; // compared only: it may be half destroyed when its events come
     QList<QPointer<QWidget>> m_outlined;
     QPoint m_marked{-1, -1};
 };

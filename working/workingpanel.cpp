@@ -51,8 +51,14 @@ WorkingPanel::WorkingPanel(CircuitWindow *window) {
     m_links = new WorkingLinks(window, m_table);
 }
 
+WorkingPanel::~WorkingPanel() {
+    if (m_links)
+        m_links->detach();
+}
+
 void WorkingPanel::hideEvent(QHideEvent *event) {
-    m_links->clear();
+    if (m_links)
+        m_links->clear();
     QWidget::hideEvent(event);
 }
 

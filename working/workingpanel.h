@@ -3,15 +3,16 @@
 #pragma once
 
 #include "circuitview.h"
+#include "workinglinks.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 class CircuitWindow;
 class OperandEntry;
 class QAction;
-class WorkingLinks;
 class WorkingTable;
 
 // The long multiplication beside a circuit window's drawing, with a field for typing each
@@ -21,6 +22,7 @@ class WorkingPanel : public QWidget, public CircuitView {
 
 public:
     explicit WorkingPanel(CircuitWindow *window);
+    ~WorkingPanel() override;
 
     WorkingTable *table() const { return m_table; }
     OperandEntry *entry(int unit) const { return m_entries[unit]; }
@@ -35,7 +37,7 @@ protected:
 
 private:
     WorkingTable *m_table;
-    WorkingLinks *m_links;
+    QPointer<WorkingLinks> m_links; // the window's child, which may go first
     QList<OperandEntry *> m_entries;
 };
 

@@ -398,25 +398,26 @@ private slots:
             QCOMPARE(table->model()->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole),
                      QStringLiteral("Bit %1").arg(columns - 1 - c));
         QCOMPARE(table->horizontalHeaderItem(columns)->text(), QStringLiteral("Decimal"));
-        // Each cell as a screen reader gets it: its text with its row's and column's names.
+        // Each cell as a screen reader gets it: with its row's and column's names. Qt hands
+        // out new header cells on every call and leaves them to the caller.
         QAccessibleInterface *access = QAccessible::queryAccessibleInterface(panelOf(w)->table());
         QVERIFY(access && access->tableInterface());
         QCOMPARE(access->role(), QAccessible::Table);
+        const auto header = [&](int row, int column, bool ofRow) {
+            QAccessibleTableCellInterface *cell =
+                access->tableInterface()->cellAt(row, column)->tableCellInterface();
+            const QList<QAccessibleInterface *> cells =
+                ofRow ? cell->rowHeaderCells() : cell->columnHeaderCells();
+            const QString name = cells.size() == 1 ? cells[0]->text(QAccessible::Name)
+                                                   : QStringLiteral("%1 headers").arg(cells.size());
+            for (QAccessibleInterface *made : cells)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+            return name;
+        };
         const int product = table->rowCount() - 1;
-        QAccessibleTableCellInterface *cell =
-            access->tableInterface()->cellAt(product, columns - 1)->tableCellInterface();
-        QVERIFY(cell);
-        QCOMPARE(cell->rowHeaderCells().value(0)->text(QAccessible::Name),
-                 QStringLiteral("Product C"));
-        QCOMPARE(cell->columnHeaderCells().value(0)->text(QAccessible::Name),
-                 QStringLiteral("Bit 0"));
-        QCOMPARE(access->tableInterface()
-                     ->cellAt(2, columns - 1)
-                     ->tableCellInterface()
-                     ->rowHeaderCells()
-                     .value(0)
-                     ->text(QAccessible::Name),
-                 QStringLiteral("Row A0 times B"));
+        QCOMPARE(header(product, columns - 1, true), QStringLiteral("Product C"));
+        QCOMPARE(header(product, columns - 1, false), QStringLiteral("Bit 0"));
+        QCOMPARE(header(2, columns - 1, true), QStringLiteral("Row A0 times B"));
         QCOMPARE(table->layoutDirection(), Qt::LeftToRight);
         QApplication::setLayoutDirection(Qt::RightToLeft);
         QCOMPARE(table->layoutDirection(), Qt::LeftToRight);
