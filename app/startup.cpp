@@ -3,12 +3,13 @@
 
 #include "startup.h"
 
-#include "attach.h"
 #include "binmult.h"
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
+#include "inputviews.h"
 #include "translation.h"
+#include "workingpanel.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -93,6 +94,7 @@ ApplicationWindows::ApplicationWindows() {
     new TfBinMult42;
     new TfBinMult43;
     attachInputViews({fBinMult22, fBinMult42, fBinMult43});
+    attachWorking({fBinMult22, fBinMult42, fBinMult43});
 }
 
 ApplicationWindows::~ApplicationWindows() {

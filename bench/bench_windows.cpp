@@ -4,7 +4,8 @@
 // Figures for the panel and the circuit windows, in-process and headless:
 //  - one UpdateSwitches + UpdateLeds pass over a 7-switch, 14-LED panel;
 //  - one switch cycle per window, from the click to the window repainted, with the
-//    levels view off as designed and then on.
+//    levels view off as designed and then on, and in the 4x3 window with the working
+//    shown.
 // Qt coalesces repaints behind a short idle timer; QT_QPA_UPDATE_IDLE_TIME=0 takes that
 // wait out, so the figure is our work and Qt's painting, not the timer.
 
@@ -18,6 +19,7 @@
 #include "shapewidget.h"
 #include "startup.h"
 #include "switchpanel.h"
+#include "workingpanel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -131,6 +133,11 @@ int main(int argc, char *argv[]) {
     if (!fBinMult43->Switches.isEmpty()) {
         switchCycle("4x3", fBinMult43);
         switchCycle("4x3", fBinMult43, true);
+        // The working beside the drawing, following every cycle.
+        Working *working = fBinMult43->findChild<Working *>();
+        working->setShown(true);
+        switchCycle("4x3 (working shown)", fBinMult43);
+        working->setShown(false);
     }
     return 0;
 }

@@ -62,6 +62,17 @@ shot 22 A1 B1                     # 2 x 2 = 4
 shot 43 A0 A1 A2 B0 B1 B2 B3      # all seven: 7 x 15 = 105
 shot 42 A0 A1 B0 B1 B2 B3         # all six: 3 x 15 = 45
 SHOT_KEYS=l SHOT_NAME=binmult43-levels shot 43 A0 A1 A2 B0 B1 B2 B3   # the same, levels on
+# The working, with 7 and 15 typed into its fields. Last: the window, scaled to make
+# room for the panel, is not closed by its designed Close but ends with the program.
+read -r x y < <(layout_centre binmult btBinMult43)
+xsession_click "$main" "$x" $((y + menu))
+win=$(xsession_wait_window "$(layout_title binmult43)" "$main")
+sleep 0.3
+xdotool key --window "$win" w ctrl+a 7 Return ctrl+b 1 5 Return
+xdotool mousemove 0 0
+sleep 0.3
+import -window "$win" -frame "$out/binmult43-working.png" 2>/dev/null ||
+    import -window "$win" "$out/binmult43-working.png"
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
 

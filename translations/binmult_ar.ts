@@ -141,6 +141,29 @@
     </message>
 </context>
 <context>
+    <name>OperandEntry</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Operand %1</source>
+        <translation>المعامل %1</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>من 0 إلى %1</translation>
+    </message>
+    <message>
+        <source>Type a whole number from 0 to %1, or 0x0 to 0x%2 in hexadecimal.</source>
+        <translation>اكتب عددًا صحيحًا من 0 إلى %1، أو من 0x0 إلى 0x%2 بالنظام الست عشري.</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>Replay the last change</source>
@@ -665,6 +688,79 @@ Do you want to replace it?</source>
     <message>
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>Show the working</source>
+        <translation>إظهار خطوات الحل</translation>
+    </message>
+    <message>
+        <source>Type A as a number</source>
+        <translation>اكتب A كعدد</translation>
+    </message>
+    <message>
+        <source>Type B as a number</source>
+        <translation>اكتب B كعدد</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingPanel</name>
+    <message>
+        <source>&amp;A:</source>
+        <translation>&amp;A:</translation>
+    </message>
+    <message>
+        <source>&amp;B:</source>
+        <translation>&amp;B:</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingTable</name>
+    <message>
+        <source>The working</source>
+        <translation>خطوات الحل</translation>
+    </message>
+    <message>
+        <source>Bit %1</source>
+        <translation>البت %1</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>عشري</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Times A</source>
+        <translation>ضرب A</translation>
+    </message>
+    <message>
+        <source>Row A%1 times B</source>
+        <translation>الصف A%1 ضرب B</translation>
+    </message>
+    <message>
+        <source>Carries</source>
+        <translation>الحمل</translation>
+    </message>
+    <message>
+        <source>Carries of adder %1</source>
+        <translation>حمل الجامع %1</translation>
+    </message>
+    <message>
+        <source>Half adder %1</source>
+        <translation>نصف الجامع %1</translation>
+    </message>
+    <message>
+        <source>Adder %1</source>
+        <translation>الجامع %1</translation>
+    </message>
+    <message>
+        <source>Product C</source>
+        <translation>الناتج C</translation>
     </message>
 </context>
 <context>

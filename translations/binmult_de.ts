@@ -141,6 +141,29 @@
     </message>
 </context>
 <context>
+    <name>OperandEntry</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Operand %1</source>
+        <translation>Operand %1</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>0 bis %1</translation>
+    </message>
+    <message>
+        <source>Type a whole number from 0 to %1, or 0x0 to 0x%2 in hexadecimal.</source>
+        <translation>Geben Sie eine ganze Zahl von 0 bis %1 ein, oder hexadezimal 0x0 bis 0x%2.</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>Replay the last change</source>
@@ -665,6 +688,79 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>Show the working</source>
+        <translation>Rechenweg anzeigen</translation>
+    </message>
+    <message>
+        <source>Type A as a number</source>
+        <translation>A als Zahl eingeben</translation>
+    </message>
+    <message>
+        <source>Type B as a number</source>
+        <translation>B als Zahl eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingPanel</name>
+    <message>
+        <source>&amp;A:</source>
+        <translation>&amp;A:</translation>
+    </message>
+    <message>
+        <source>&amp;B:</source>
+        <translation>&amp;B:</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingTable</name>
+    <message>
+        <source>The working</source>
+        <translation>Der Rechenweg</translation>
+    </message>
+    <message>
+        <source>Bit %1</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Dezimal</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Times A</source>
+        <translation>Mal A</translation>
+    </message>
+    <message>
+        <source>Row A%1 times B</source>
+        <translation>Zeile A%1 mal B</translation>
+    </message>
+    <message>
+        <source>Carries</source>
+        <translation>Überträge</translation>
+    </message>
+    <message>
+        <source>Carries of adder %1</source>
+        <translation>Überträge von Addierer %1</translation>
+    </message>
+    <message>
+        <source>Half adder %1</source>
+        <translation>Halbaddierer %1</translation>
+    </message>
+    <message>
+        <source>Adder %1</source>
+        <translation>Addierer %1</translation>
+    </message>
+    <message>
+        <source>Product C</source>
+        <translation>Produkt C</translation>
     </message>
 </context>
 <context>

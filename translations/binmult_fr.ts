@@ -141,6 +141,29 @@
     </message>
 </context>
 <context>
+    <name>OperandEntry</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Operand %1</source>
+        <translation>Opérande %1</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>0 à %1</translation>
+    </message>
+    <message>
+        <source>Type a whole number from 0 to %1, or 0x0 to 0x%2 in hexadecimal.</source>
+        <translation>Tapez un nombre entier de 0 à %1, ou de 0x0 à 0x%2 en hexadécimal.</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>Replay the last change</source>
@@ -665,6 +688,79 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>Show the working</source>
+        <translation>Afficher le calcul posé</translation>
+    </message>
+    <message>
+        <source>Type A as a number</source>
+        <translation>Saisir A en nombre</translation>
+    </message>
+    <message>
+        <source>Type B as a number</source>
+        <translation>Saisir B en nombre</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingPanel</name>
+    <message>
+        <source>&amp;A:</source>
+        <translation>&amp;A :</translation>
+    </message>
+    <message>
+        <source>&amp;B:</source>
+        <translation>&amp;B :</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingTable</name>
+    <message>
+        <source>The working</source>
+        <translation>Le calcul posé</translation>
+    </message>
+    <message>
+        <source>Bit %1</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Décimal</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Times A</source>
+        <translation>Fois A</translation>
+    </message>
+    <message>
+        <source>Row A%1 times B</source>
+        <translation>Ligne A%1 fois B</translation>
+    </message>
+    <message>
+        <source>Carries</source>
+        <translation>Retenues</translation>
+    </message>
+    <message>
+        <source>Carries of adder %1</source>
+        <translation>Retenues de l’additionneur %1</translation>
+    </message>
+    <message>
+        <source>Half adder %1</source>
+        <translation>Demi-additionneur %1</translation>
+    </message>
+    <message>
+        <source>Adder %1</source>
+        <translation>Additionneur %1</translation>
+    </message>
+    <message>
+        <source>Product C</source>
+        <translation>Produit C</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,29 @@
     </message>
 </context>
 <context>
+    <name>OperandEntry</name>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Operand %1</source>
+        <translation>Operando %1</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>0 a %1</translation>
+    </message>
+    <message>
+        <source>Type a whole number from 0 to %1, or 0x0 to 0x%2 in hexadecimal.</source>
+        <translation>Digite um número inteiro de 0 a %1, ou de 0x0 a 0x%2 em hexadecimal.</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>Replay the last change</source>
@@ -665,6 +688,79 @@ Deseja substituí-lo?</translation>
     <message>
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>Show the working</source>
+        <translation>Mostrar a conta armada</translation>
+    </message>
+    <message>
+        <source>Type A as a number</source>
+        <translation>Digitar A como número</translation>
+    </message>
+    <message>
+        <source>Type B as a number</source>
+        <translation>Digitar B como número</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingPanel</name>
+    <message>
+        <source>&amp;A:</source>
+        <translation>&amp;A:</translation>
+    </message>
+    <message>
+        <source>&amp;B:</source>
+        <translation>&amp;B:</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingTable</name>
+    <message>
+        <source>The working</source>
+        <translation>A conta armada</translation>
+    </message>
+    <message>
+        <source>Bit %1</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Times A</source>
+        <translation>Vezes A</translation>
+    </message>
+    <message>
+        <source>Row A%1 times B</source>
+        <translation>Linha A%1 vezes B</translation>
+    </message>
+    <message>
+        <source>Carries</source>
+        <translation>Vai-uns</translation>
+    </message>
+    <message>
+        <source>Carries of adder %1</source>
+        <translation>Vai-uns do somador %1</translation>
+    </message>
+    <message>
+        <source>Half adder %1</source>
+        <translation>Meio somador %1</translation>
+    </message>
+    <message>
+        <source>Adder %1</source>
+        <translation>Somador %1</translation>
+    </message>
+    <message>
+        <source>Product C</source>
+        <translation>Produto C</translation>
     </message>
 </context>
 <context>

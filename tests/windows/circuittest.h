@@ -274,13 +274,16 @@ inline QStringList expectedDisplay(const DisplayFormat &format, int a, int b) {
 // the edits as they stand on the screen, top to bottom.
 inline QStringList shownDisplay(const QWidget *window) {
     QStringList texts;
-    if (const auto *grid = window->findChild<const QTableWidget *>()) {
+    // The designed display only: a panel beside the drawing holds tables and edits too.
+    if (const auto *grid =
+            window->findChild<const QTableWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         for (int row = 1; row < grid->rowCount(); ++row)
             for (int column = 1; column < grid->columnCount(); ++column)
                 texts << gridCell(grid, column, row);
         return texts;
     }
-    QList<const QLineEdit *> edits = window->findChildren<const QLineEdit *>();
+    QList<const QLineEdit *> edits =
+        window->findChildren<const QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
     std::ranges::sort(edits, [](const QLineEdit *one, const QLineEdit *other) {
         return std::pair(one->y(), one->x()) < std::pair(other->y(), other->x());
     });

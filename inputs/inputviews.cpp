@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "attach.h"
+#include "inputviews.h"
 
 #include "circuitfacts.h"
 #include "circuitstate.h"
