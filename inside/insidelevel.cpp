@@ -22,9 +22,9 @@ InsideWire wire(std::initializer_list<QPoint> points, InsideSignal signal, QStri
 // below and its carry to the left.
 InsideLevel adderLevel(const CircuitModel &model, int unit) {
     InsideLevel level;
-    level.size = {980, 370};
+    level.size = {1060, 370};
     for (int k = 0; k < 4; ++k) {
-        const int x = 110 + (3 - k) * 210;
+        const int x = 140 + (3 - k) * 210;
         InsidePartSpec part{InsidePartKind::FullAdder,
                             k + 1,
                             QRect(x, 120, 150, 110),
@@ -40,11 +40,11 @@ InsideLevel adderLevel(const CircuitModel &model, int unit) {
         level.wires.push_back(wire({{x + 75, 230}, {x + 75, 320}}, part.out[1],
                                    QStringLiteral("S[%1]").arg(k), false));
         if (k == 0)
-            level.wires.push_back(wire({{x + 200, 175}, {x + 150, 175}}, part.in[2],
+            level.wires.push_back(wire({{x + 250, 175}, {x + 150, 175}}, part.in[2],
                                        QCoreApplication::translate("InsideLevel", "carry in"),
                                        true));
         if (k == 3)
-            level.wires.push_back(wire({{x, 175}, {40, 175}}, part.out[0],
+            level.wires.push_back(wire({{x, 175}, {30, 175}}, part.out[0],
                                        QCoreApplication::translate("InsideLevel", "carry out"),
                                        false));
         else
@@ -66,7 +66,7 @@ InsideLevel fullAdderLevel(const CircuitModel &model, int unit, int k) {
                        carry2 = slot(model, SignalKind::FullCarry2, unit, k),
                        carryOut = slot(model, SignalKind::FullCarryOut, unit, k);
     InsideLevel level;
-    level.size = {800, 290};
+    level.size = {880, 290};
     level.parts = {
         {InsidePartKind::HalfAdder, 1, QRect(160, 60, 120, 70), {x, y}, {carry1, sum1}},
         {InsidePartKind::HalfAdder, 2, QRect(380, 170, 120, 70), {carryIn, sum1}, {carry2, sum}},
@@ -80,9 +80,9 @@ InsideLevel fullAdderLevel(const CircuitModel &model, int unit, int k) {
         wire({{280, 114}, {330, 114}, {330, 224}, {380, 224}}, sum1),
         wire({{280, 76}, {540, 76}, {540, 60}, {580, 60}}, carry1),
         wire({{500, 186}, {550, 186}, {550, 90}, {580, 90}}, carry2),
-        wire({{700, 75}, {780, 75}}, carryOut,
+        wire({{700, 75}, {860, 75}}, carryOut,
              QCoreApplication::translate("InsideLevel", "carry out"), false),
-        wire({{500, 224}, {780, 224}}, sum, QCoreApplication::translate("InsideLevel", "sum"),
+        wire({{500, 224}, {860, 224}}, sum, QCoreApplication::translate("InsideLevel", "sum"),
              false),
     };
     return level;

@@ -211,17 +211,19 @@ void InsideView::paintDrawing(QWidget *drawing) {
         const QString text = QStringLiteral("%1 = %2")
                                  .arg(wire.label)
                                  .arg(wire.signal.level(m_window->state(), m_delay) ? 1 : 0);
-        QRect box(0, 0, 140, 20);
-        int flags = Qt::AlignVCenter;
+        // Over a level wire the text keeps to the wire's free stretch, wrapping if need be,
+        // so no part covers it.
+        QRect box;
+        int flags = Qt::TextWordWrap;
         if (end.x() == next.x()) {
+            box = QRect(0, 0, 160, 20);
             box.moveCenter(end + QPoint(0, end.y() < next.y() ? -14 : 14));
-            flags |= Qt::AlignHCenter;
-        } else if (end.x() < next.x()) {
-            box.moveBottomLeft(end + QPoint(0, -4));
-            flags |= Qt::AlignLeft;
+            flags |= Qt::AlignCenter;
         } else {
-            box.moveBottomRight(end + QPoint(0, -4));
-            flags |= Qt::AlignRight;
+            box = QRect(QPoint(std::min(end.x(), next.x()), end.y() - 44),
+                        QPoint(std::max(end.x(), next.x()), end.y() - 4));
+            flags |= Qt::AlignBottom;
+            flags |= end.x() < next.x() ? Qt::AlignLeft : Qt::AlignRight;
         }
         painter.setPen(Qt::black);
         painter.drawText(box, flags, text);

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -69,9 +70,15 @@ InsideView *LookInside::open(int block) {
     if (!view) {
         view = new InsideView(m_window, block);
         m_views.append(view);
-        // Beside the window, where it covers the drawing least.
+        // Over the window's lower edge, each block's a little further on, on the screen.
+        view->adjustSize();
         const QRect frame = m_window->frameGeometry();
-        view->move(frame.right() - 40 * (2 - block), frame.top() + 60 + 40 * block);
+        const QRect screen = m_window->screen()->availableGeometry();
+        const QSize size = view->frameGeometry().size();
+        view->move(std::clamp(frame.center().x() - size.width() / 2 + 40 * block, screen.left(),
+                              std::max(screen.left(), screen.right() - size.width())),
+                   std::clamp(frame.bottom() - size.height() + 40 * block, screen.top(),
+                              std::max(screen.top(), screen.bottom() - size.height() - 30)));
     } else if (view->path() != InsidePath{block, -1, -1}) {
         view->setPath({block, -1, -1});
     }
