@@ -136,6 +136,7 @@ void InsideView::rebuild() {
     qDeleteAll(m_parts);
     m_parts.clear();
     m_level = insideLevel(m_window->state().model(), m_path);
+    m_shown.clear();
     m_drawing->setFixedSize(m_level.size);
     for (const InsidePartSpec &spec : m_level.parts) {
         auto *part = new InsidePart(spec, m_drawing);
@@ -166,16 +167,30 @@ void InsideView::refresh() {
         if (part->accessibleName() != name)
             part->setAccessibleName(name);
     }
+    // Only what changed is drawn again: a switch cycle repaints a wire or two.
+    const bool coloured = m_delay >= 0 || m_window->levelsView()->shown();
+    const bool all = m_shown.size() != m_level.wires.size();
+    m_shown.resize(m_level.wires.size());
+    for (std::size_t w = 0; w < m_level.wires.size(); ++w) {
+        const InsideWire &wire = m_level.wires[w];
+        const bool level = wire.signal.level(state, m_delay);
+        const WireShown now{level, coloured && level};
+        if (!all && now == m_shown[w])
+            continue;
+        m_shown[w] = now;
+        if (all)
+            continue;
+        m_drawing->update(wire.line.boundingRect().adjusted(-6, -6, 6, 6));
+        int flags = 0;
+        if (!wire.label.isEmpty())
+            m_drawing->update(labelBox(wire, &flags));
+    }
+    if (all)
+        m_drawing->update();
     m_caption->setVisible(m_delay >= 0);
     if (m_delay >= 0)
         m_caption->setText(
             tr("gate delay %1 of %2").arg(m_delay).arg(m_window->replay()->length()));
-    m_drawing->update();
-}
-
-bool InsideView::shown(const InsideSignal &signal) const {
-    const bool coloured = m_delay >= 0 || m_window->levelsView()->shown();
-    return coloured && signal.level(m_window->state(), m_delay);
 }
 
 bool InsideView::eventFilter(QObject *watched, QEvent *event) {
@@ -192,9 +207,10 @@ void InsideView::paintDrawing(QWidget *drawing) {
     font.setPixelSize(15);
     painter.setFont(font);
     const QColor one = LevelsView::levelColor();
-    for (const InsideWire &wire : m_level.wires) {
-        const bool high = shown(wire.signal);
-        const QColor colour = high ? one : QColor(Qt::black);
+    for (std::size_t w = 0; w < m_level.wires.size(); ++w) {
+        const InsideWire &wire = m_level.wires[w];
+        const WireShown shown = m_shown[w];
+        const QColor colour = shown.coloured ? one : QColor(Qt::black);
         painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         painter.drawPolyline(wire.line);
         painter.setPen(Qt::NoPen);
@@ -203,29 +219,30 @@ void InsideView::paintDrawing(QWidget *drawing) {
             painter.drawEllipse(dot, 5, 5);
         if (wire.label.isEmpty())
             continue;
-        // The name and level at the free end: beyond it for an upright wire, above it
-        // and away from the parts for a level one.
-        const QPoint end = wire.labelAtStart ? wire.line.first() : wire.line.last();
-        const QPoint next =
-            wire.labelAtStart ? wire.line.at(1) : wire.line.at(wire.line.size() - 2);
-        const QString text = QStringLiteral("%1 = %2")
-                                 .arg(wire.label)
-                                 .arg(wire.signal.level(m_window->state(), m_delay) ? 1 : 0);
-        // Over a level wire the text keeps to the wire's free stretch, wrapping if need be,
-        // so no part covers it.
-        QRect box;
-        int flags = Qt::TextWordWrap;
-        if (end.x() == next.x()) {
-            box = QRect(0, 0, 160, 20);
-            box.moveCenter(end + QPoint(0, end.y() < next.y() ? -14 : 14));
-            flags |= Qt::AlignCenter;
-        } else {
-            box = QRect(QPoint(std::min(end.x(), next.x()), end.y() - 44),
-                        QPoint(std::max(end.x(), next.x()), end.y() - 4));
-            flags |= Qt::AlignBottom;
-            flags |= end.x() < next.x() ? Qt::AlignLeft : Qt::AlignRight;
-        }
+        int flags = 0;
+        const QRect box = labelBox(wire, &flags);
         painter.setPen(Qt::black);
-        painter.drawText(box, flags, text);
+        painter.drawText(box, flags,
+                         QStringLiteral("%1 = %2").arg(wire.label).arg(shown.level ? 1 : 0));
     }
+}
+
+QRect InsideView::labelBox(const InsideWire &wire, int *flags) {
+    // The name and level at the free end: beyond it for an upright wire; over a level
+    // one, within the wire's free stretch, wrapping if need be, so no part covers it.
+    const QPoint end = wire.labelAtStart ? wire.line.first() : wire.line.last();
+    const QPoint next = wire.labelAtStart ? wire.line.at(1) : wire.line.at(wire.line.size() - 2);
+    QRect box;
+    *flags = Qt::TextWordWrap;
+    if (end.x() == next.x()) {
+        box = QRect(0, 0, 160, 20);
+        box.moveCenter(end + QPoint(0, end.y() < next.y() ? -14 : 14));
+        *flags |= Qt::AlignCenter;
+    } else {
+        box = QRect(QPoint(std::min(end.x(), next.x()), end.y() - 44),
+                    QPoint(std::max(end.x(), next.x()), end.y() - 4));
+        *flags |= Qt::AlignBottom;
+        *flags |= end.x() < next.x() ? Qt::AlignLeft : Qt::AlignRight;
+    }
+    return box;
 }

@@ -49,7 +49,14 @@ private:
     void rebuild();
     void refresh();
     void paintDrawing(QWidget *drawing);
-    bool shown(const InsideSignal &signal) const;
+    static QRect labelBox(const InsideWire &wire, int *flags);
+
+    // What a wire shows: its level, and whether it is drawn in the level colour.
+    struct WireShown {
+        bool level = false;
+        bool coloured = false;
+        bool operator==(const WireShown &) const = default;
+    };
 
     CircuitWindow *m_window;
     InsidePath m_path;
@@ -58,5 +65,6 @@ private:
     QLabel *m_caption;
     QWidget *m_drawing;
     QList<InsidePart *> m_parts;
+    std::vector<WireShown> m_shown; // one per wire of the level; empty: all to draw
     int m_delay = -1;
 };
