@@ -48,7 +48,7 @@ InsideView::InsideView(CircuitWindow *window, int block)
     addKeys(tr("Close"), {QKeySequence(Qt::Key_Escape)}, [this] { close(); });
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    connect(window->levelsView()->action(), &QAction::toggled, this, [this] { refresh(); });
+    connect(window->levelsView(), &LevelsView::shownChanged, this, [this] { refresh(); });
     window->addView(this);
     rebuild();
 }
