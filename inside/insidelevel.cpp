@@ -8,13 +8,36 @@
 
 namespace {
 
+// Marked where it is used, so lupdate finds the texts.
+QString text(const char *source) {
+    return QCoreApplication::translate("InsideLevel", source);
+}
+
+// What carries a stage's carry in: nothing below the lowest stage, else the stage below.
+QString carryInto(int k) {
+    return k == 0 ? text(QT_TRANSLATE_NOOP("InsideLevel", "carry into full adder 1, held at 0"))
+                  : text(QT_TRANSLATE_NOOP("InsideLevel",
+                                           "carry from full adder %1 into full adder %2"))
+                        .arg(k)
+                        .arg(k + 1);
+}
+QString carryOutOf(int k) {
+    return k == 3 ? text(QT_TRANSLATE_NOOP("InsideLevel", "carry out of full adder %1")).arg(k + 1)
+                  : carryInto(k + 1);
+}
+QString operandBit(const char *name, int k) {
+    return text(QT_TRANSLATE_NOOP("InsideLevel", "%1 into full adder %2"))
+        .arg(QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(k))
+        .arg(k + 1);
+}
+
 InsideSignal slot(const CircuitModel &model, SignalKind kind, int unit, int bit) {
     return {model.slotOf(kind, unit, bit)};
 }
 
 InsideWire wire(std::initializer_list<QPoint> points, InsideSignal signal, QString label = {},
                 bool labelAtStart = true) {
-    return {QPolygon(QList<QPoint>(points)), signal, std::move(label), labelAtStart, {}};
+    return {QPolygon(QList<QPoint>(points)), signal, std::move(label), labelAtStart, {}, {}};
 }
 
 // The four full adders in their ripple chain, least significant on the right as a sum
@@ -41,15 +64,25 @@ InsideLevel adderLevel(const CircuitModel &model, int unit) {
                                    QStringLiteral("S[%1]").arg(k), false));
         if (k == 0)
             level.wires.push_back(wire({{x + 250, 175}, {x + 150, 175}}, part.in[2],
-                                       QCoreApplication::translate("InsideLevel", "carry in"),
-                                       true));
+                                       text(QT_TRANSLATE_NOOP("InsideLevel", "carry in")), true));
         if (k == 3)
             level.wires.push_back(wire({{x, 175}, {30, 175}}, part.out[0],
-                                       QCoreApplication::translate("InsideLevel", "carry out"),
-                                       false));
+                                       text(QT_TRANSLATE_NOOP("InsideLevel", "carry out")), false));
         else
             level.wires.push_back(wire({{x, 175}, {x - 60, 175}}, part.out[0]));
         level.parts.push_back(std::move(part));
+    }
+    // In the order the wires went in: X, Y and the sum of each stage, its carry in where
+    // nothing below gives it, and its carry out.
+    std::size_t w = 0;
+    for (int k = 0; k < 4; ++k) {
+        level.wires[w++].probe = operandBit("X", k);
+        level.wires[w++].probe = operandBit("Y", k);
+        level.wires[w++].probe =
+            text(QT_TRANSLATE_NOOP("InsideLevel", "sum of full adder %1")).arg(k + 1);
+        if (k == 0)
+            level.wires[w++].probe = carryInto(0);
+        level.wires[w++].probe = carryOutOf(k);
     }
     return level;
 }
@@ -75,16 +108,25 @@ InsideLevel fullAdderLevel(const CircuitModel &model, int unit, int k) {
     level.wires = {
         wire({{40, 76}, {160, 76}}, x, QStringLiteral("X[%1]").arg(k)),
         wire({{40, 114}, {160, 114}}, y, QStringLiteral("Y[%1]").arg(k)),
-        wire({{40, 186}, {380, 186}}, carryIn,
-             QCoreApplication::translate("InsideLevel", "carry in")),
+        wire({{40, 186}, {380, 186}}, carryIn, text(QT_TRANSLATE_NOOP("InsideLevel", "carry in"))),
         wire({{280, 114}, {330, 114}, {330, 224}, {380, 224}}, sum1),
         wire({{280, 76}, {540, 76}, {540, 60}, {580, 60}}, carry1),
         wire({{500, 186}, {550, 186}, {550, 90}, {580, 90}}, carry2),
-        wire({{700, 75}, {860, 75}}, carryOut,
-             QCoreApplication::translate("InsideLevel", "carry out"), false),
-        wire({{500, 224}, {860, 224}}, sum, QCoreApplication::translate("InsideLevel", "sum"),
+        wire({{700, 75}, {860, 75}}, carryOut, text(QT_TRANSLATE_NOOP("InsideLevel", "carry out")),
              false),
+        wire({{500, 224}, {860, 224}}, sum, text(QT_TRANSLATE_NOOP("InsideLevel", "sum")), false),
     };
+    const QString probes[] = {
+        operandBit("X", k),
+        operandBit("Y", k),
+        carryInto(k),
+        text(QT_TRANSLATE_NOOP("InsideLevel", "sum of half adder 1 into half adder 2")),
+        text(QT_TRANSLATE_NOOP("InsideLevel", "carry of half adder 1 into the OR gate")),
+        text(QT_TRANSLATE_NOOP("InsideLevel", "carry of half adder 2 into the OR gate")),
+        carryOutOf(k),
+        text(QT_TRANSLATE_NOOP("InsideLevel", "sum of full adder %1")).arg(k + 1)};
+    for (std::size_t w = 0; w < level.wires.size(); ++w)
+        level.wires[w].probe = probes[w];
     return level;
 }
 
@@ -102,10 +144,12 @@ InsideLevel halfAdderLevel(InsideSignal x, InsideSignal y, InsideSignal sum, Ins
         wire({{200, 60}, {200, 190}, {300, 190}}, x),
         wire({{40, 130}, {240, 130}, {240, 90}, {300, 90}}, y, yName),
         wire({{240, 130}, {240, 220}, {300, 220}}, y),
-        wire({{420, 75}, {600, 75}}, sum, QCoreApplication::translate("InsideLevel", "sum"), false),
-        wire({{420, 205}, {600, 205}}, carry, QCoreApplication::translate("InsideLevel", "carry"),
+        wire({{420, 75}, {600, 75}}, sum, text(QT_TRANSLATE_NOOP("InsideLevel", "sum")), false),
+        wire({{420, 205}, {600, 205}}, carry, text(QT_TRANSLATE_NOOP("InsideLevel", "carry")),
              false),
     };
+    for (std::size_t w = 0; w < level.wires.size(); ++w)
+        level.wires[w].probe = w < 2 ? xName : w < 4 ? yName : level.wires[w].label;
     level.wires[1].dots = {{200, 60}};
     level.wires[3].dots = {{240, 130}};
     return level;
@@ -147,6 +191,6 @@ InsideLevel insideLevel(const CircuitModel &model, const InsidePath &path) {
     return halfAdderLevel(
         slot(model, SignalKind::FullCarryIn, u, k), slot(model, SignalKind::FullSum1, u, k),
         slot(model, SignalKind::AdderSum, u, k), slot(model, SignalKind::FullCarry2, u, k),
-        QCoreApplication::translate("InsideLevel", "carry in"),
-        QCoreApplication::translate("InsideLevel", "sum of half adder 1"));
+        text(QT_TRANSLATE_NOOP("InsideLevel", "carry in")),
+        text(QT_TRANSLATE_NOOP("InsideLevel", "sum of half adder 1")));
 }

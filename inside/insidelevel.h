@@ -52,6 +52,7 @@ struct InsideWire {
     QString label;     // written at the wire's free end, empty between parts
     bool labelAtStart; // the free end is the first point
     std::vector<QPoint> dots;
+    QString probe; // what the wire carries, in the window's terms
 };
 
 struct InsideLevel {

@@ -11,8 +11,10 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 InsideView::InsideView(CircuitWindow *window, int block)
@@ -198,6 +200,17 @@ bool InsideView::eventFilter(QObject *watched, QEvent *event) {
         paintDrawing(m_drawing);
         return true;
     }
+    if (watched == m_drawing && event->type() == QEvent::ToolTip) {
+        // The wire probe, as on the window: what the wire under the pointer carries.
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = probeAt(help->pos());
+        m_drawing->setToolTip(text);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, m_drawing);
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -225,6 +238,19 @@ void InsideView::paintDrawing(QWidget *drawing) {
         painter.drawText(box, flags,
                          QStringLiteral("%1 = %2").arg(wire.label).arg(shown.level ? 1 : 0));
     }
+}
+
+QString InsideView::probeAt(QPoint point) const {
+    for (const InsideWire &wire : m_level.wires)
+        for (qsizetype i = 1; i < wire.line.size(); ++i)
+            if (QRect(wire.line[i - 1], wire.line[i])
+                    .normalized()
+                    .adjusted(-4, -4, 4, 4)
+                    .contains(point))
+                return tr("%1 = %2")
+                    .arg(wire.probe)
+                    .arg(wire.signal.level(m_window->state(), m_delay) ? 1 : 0);
+    return {};
 }
 
 QRect InsideView::labelBox(const InsideWire &wire, int *flags) {

@@ -40,6 +40,9 @@ public:
     // The parts in tab order, least significant first.
     const QList<InsidePart *> &parts() const { return m_parts; }
     QWidget *drawing() const { return m_drawing; }
+    // What the wire at that point of the drawing carries, as hovering it tells; empty off
+    // the wires.
+    QString probeAt(QPoint point) const;
 
 protected:
     void showEvent(QShowEvent *event) override;

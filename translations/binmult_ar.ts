@@ -50,6 +50,38 @@
         <source>sum of half adder 1</source>
         <translation>مجموع نصف الجامع 1</translation>
     </message>
+    <message>
+        <source>carry into full adder 1, held at 0</source>
+        <translation>الحمل إلى الجامع الكامل 1، مثبت على 0</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2</source>
+        <translation>الحمل من الجامع الكامل %1 إلى الجامع الكامل %2</translation>
+    </message>
+    <message>
+        <source>carry out of full adder %1</source>
+        <translation>الحمل الخارج من الجامع الكامل %1</translation>
+    </message>
+    <message>
+        <source>%1 into full adder %2</source>
+        <translation>%1 إلى الجامع الكامل %2</translation>
+    </message>
+    <message>
+        <source>sum of full adder %1</source>
+        <translation>مجموع الجامع الكامل %1</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1 into half adder 2</source>
+        <translation>مجموع نصف الجامع 1 إلى نصف الجامع 2</translation>
+    </message>
+    <message>
+        <source>carry of half adder 1 into the OR gate</source>
+        <translation>حمل نصف الجامع 1 إلى بوابة OR</translation>
+    </message>
+    <message>
+        <source>carry of half adder 2 into the OR gate</source>
+        <translation>حمل نصف الجامع 2 إلى بوابة OR</translation>
+    </message>
 </context>
 <context>
     <name>InsidePart</name>
@@ -131,6 +163,10 @@
     <message>
         <source>gate delay %1 of %2</source>
         <translation>تأخير البوابة %1 من %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,38 @@
         <source>sum of half adder 1</source>
         <translation>Summe von Halbaddierer 1</translation>
     </message>
+    <message>
+        <source>carry into full adder 1, held at 0</source>
+        <translation>Übertrag in Volladdierer 1, fest auf 0</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2</source>
+        <translation>Übertrag von Volladdierer %1 in Volladdierer %2</translation>
+    </message>
+    <message>
+        <source>carry out of full adder %1</source>
+        <translation>Übertrag aus Volladdierer %1</translation>
+    </message>
+    <message>
+        <source>%1 into full adder %2</source>
+        <translation>%1 in Volladdierer %2</translation>
+    </message>
+    <message>
+        <source>sum of full adder %1</source>
+        <translation>Summe von Volladdierer %1</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1 into half adder 2</source>
+        <translation>Summe von Halbaddierer 1 in Halbaddierer 2</translation>
+    </message>
+    <message>
+        <source>carry of half adder 1 into the OR gate</source>
+        <translation>Übertrag von Halbaddierer 1 in das ODER-Gatter</translation>
+    </message>
+    <message>
+        <source>carry of half adder 2 into the OR gate</source>
+        <translation>Übertrag von Halbaddierer 2 in das ODER-Gatter</translation>
+    </message>
 </context>
 <context>
     <name>InsidePart</name>
@@ -131,6 +163,10 @@
     <message>
         <source>gate delay %1 of %2</source>
         <translation>Gatterlaufzeit %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,38 @@
         <source>sum of half adder 1</source>
         <translation>suma del semisumador 1</translation>
     </message>
+    <message>
+        <source>carry into full adder 1, held at 0</source>
+        <translation>acarreo hacia el sumador completo 1, fijo en 0</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2</source>
+        <translation>acarreo del sumador completo %1 hacia el sumador completo %2</translation>
+    </message>
+    <message>
+        <source>carry out of full adder %1</source>
+        <translation>acarreo de salida del sumador completo %1</translation>
+    </message>
+    <message>
+        <source>%1 into full adder %2</source>
+        <translation>%1 hacia el sumador completo %2</translation>
+    </message>
+    <message>
+        <source>sum of full adder %1</source>
+        <translation>suma del sumador completo %1</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1 into half adder 2</source>
+        <translation>suma del semisumador 1 hacia el semisumador 2</translation>
+    </message>
+    <message>
+        <source>carry of half adder 1 into the OR gate</source>
+        <translation>acarreo del semisumador 1 hacia la puerta OR</translation>
+    </message>
+    <message>
+        <source>carry of half adder 2 into the OR gate</source>
+        <translation>acarreo del semisumador 2 hacia la puerta OR</translation>
+    </message>
 </context>
 <context>
     <name>InsidePart</name>
@@ -131,6 +163,10 @@
     <message>
         <source>gate delay %1 of %2</source>
         <translation>retardo de puerta %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

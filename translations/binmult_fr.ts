@@ -50,6 +50,38 @@
         <source>sum of half adder 1</source>
         <translation>somme du demi-additionneur 1</translation>
     </message>
+    <message>
+        <source>carry into full adder 1, held at 0</source>
+        <translation>retenue vers l’additionneur complet 1, fixée à 0</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2</source>
+        <translation>retenue de l’additionneur complet %1 vers l’additionneur complet %2</translation>
+    </message>
+    <message>
+        <source>carry out of full adder %1</source>
+        <translation>retenue sortant de l’additionneur complet %1</translation>
+    </message>
+    <message>
+        <source>%1 into full adder %2</source>
+        <translation>%1 vers l’additionneur complet %2</translation>
+    </message>
+    <message>
+        <source>sum of full adder %1</source>
+        <translation>somme de l’additionneur complet %1</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1 into half adder 2</source>
+        <translation>somme du demi-additionneur 1 vers le demi-additionneur 2</translation>
+    </message>
+    <message>
+        <source>carry of half adder 1 into the OR gate</source>
+        <translation>retenue du demi-additionneur 1 vers la porte OU</translation>
+    </message>
+    <message>
+        <source>carry of half adder 2 into the OR gate</source>
+        <translation>retenue du demi-additionneur 2 vers la porte OU</translation>
+    </message>
 </context>
 <context>
     <name>InsidePart</name>
@@ -131,6 +163,10 @@
     <message>
         <source>gate delay %1 of %2</source>
         <translation>temps de porte %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,38 @@
         <source>sum of half adder 1</source>
         <translation>soma do meio-somador 1</translation>
     </message>
+    <message>
+        <source>carry into full adder 1, held at 0</source>
+        <translation>vai-um para o somador completo 1, fixo em 0</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2</source>
+        <translation>vai-um do somador completo %1 para o somador completo %2</translation>
+    </message>
+    <message>
+        <source>carry out of full adder %1</source>
+        <translation>vai-um de saída do somador completo %1</translation>
+    </message>
+    <message>
+        <source>%1 into full adder %2</source>
+        <translation>%1 para o somador completo %2</translation>
+    </message>
+    <message>
+        <source>sum of full adder %1</source>
+        <translation>soma do somador completo %1</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1 into half adder 2</source>
+        <translation>soma do meio-somador 1 para o meio-somador 2</translation>
+    </message>
+    <message>
+        <source>carry of half adder 1 into the OR gate</source>
+        <translation>vai-um do meio-somador 1 para a porta OR</translation>
+    </message>
+    <message>
+        <source>carry of half adder 2 into the OR gate</source>
+        <translation>vai-um do meio-somador 2 para a porta OR</translation>
+    </message>
 </context>
 <context>
     <name>InsidePart</name>
@@ -131,6 +163,10 @@
     <message>
         <source>gate delay %1 of %2</source>
         <translation>atraso de porta %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QToolTip>
+
+Q_DECLARE_METATYPE(InsidePath)
 
 using namespace circuittest;
 
@@ -306,6 +309,48 @@ private slots:
         QCOMPARE(colourOf(1), QColor(Qt::black));
         w->levelsView()->setShown(false);
         QCOMPARE(colourOf(0), QColor(Qt::black));
+    }
+
+    // Hovering an inside wire tells what it carries, in the window's terms, at every level.
+    void wiresSayWhatTheyCarry_data() {
+        QTest::addColumn<InsidePath>("path");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("text");
+        // A = 3, B = 7: X = 3 and Y = 7 in the 4x2 adder, 3 + 7 = 10.
+        QTest::newRow("carry between stages")
+            << InsidePath{0, -1, -1} << QPoint(740, 175)
+            << QStringLiteral("carry from full adder 1 into full adder 2 = 1");
+        QTest::newRow("lowest carry in")
+            << InsidePath{0, -1, -1} << QPoint(1000, 175)
+            << QStringLiteral("carry into full adder 1, held at 0 = 0");
+        QTest::newRow("top carry out") << InsidePath{0, -1, -1} << QPoint(60, 175)
+                                       << QStringLiteral("carry out of full adder 4 = 0");
+        QTest::newRow("operand bit") << InsidePath{0, -1, -1} << QPoint(460, 80)
+                                     << QStringLiteral("Y[2] into full adder 3 = 1");
+        QTest::newRow("first half adder's sum")
+            << InsidePath{0, 1, -1} << QPoint(330, 170)
+            << QStringLiteral("sum of half adder 1 into half adder 2 = 0");
+        QTest::newRow("second half adder's carry")
+            << InsidePath{0, 1, -1} << QPoint(550, 150)
+            << QStringLiteral("carry of half adder 2 into the OR gate = 0");
+        QTest::newRow("gate input branch")
+            << InsidePath{0, 1, 1} << QPoint(200, 120) << QStringLiteral("carry in = 1");
+        QTest::newRow("off the wires") << InsidePath{0, -1, -1} << QPoint(5, 5) << QString();
+    }
+    void wiresSayWhatTheyCarry() {
+        QFETCH(InsidePath, path);
+        QFETCH(QPoint, point);
+        QFETCH(QString, text);
+        TfBinMult42 *w = fBinMult42;
+        QVERIFY(showActive(w));
+        setOperands(w, 3, 7);
+        InsideView *view = LookInside::of(w)->open(0);
+        view->setPath(path);
+        QWidget *drawing = view->drawing();
+        QHelpEvent help(QEvent::ToolTip, point, drawing->mapToGlobal(point));
+        QCoreApplication::sendEvent(drawing, &help);
+        QToolTip::hideText();
+        QCOMPARE(drawing->toolTip(), text);
     }
 };
 
