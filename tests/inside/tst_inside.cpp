@@ -3,6 +3,7 @@
 // The inside views of the adder blocks: their values for every operand pair, the replay
 // stage by stage, opening, moving and going up by mouse and keyboard, and the colours.
 
+#include "announcer.h"
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
@@ -17,8 +18,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolTip>
 
 Q_DECLARE_METATYPE(InsidePath)
@@ -238,7 +243,8 @@ private slots:
         QVERIFY(showActive(w));
         setOperands(w, 5, 9);
         LookInside *look = LookInside::of(w);
-        QWidget *second = look->blocks()[1];
+        QWidget *second = w->Image14; // the adder fed by the first one
+        QCOMPARE(look->blocks()[1], second);
         QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
                            second->mapTo(w, second->rect().center()));
         InsideView *view = w->findChild<InsideView *>(QStringLiteral("insideView1"));
@@ -287,6 +293,38 @@ private slots:
         w->btCloseClick();
         QVERIFY(!view->isVisible());
         QVERIFY(!first->isVisible());
+    }
+
+    // A block's context menu leads with "Look inside", then the window's own commands; a
+    // screen reader hears the path of the view it opens and of every move.
+    void contextMenuOpensTheBlock() {
+        TfBinMult22 *w = fBinMult22;
+        QVERIFY(showActive(w));
+        // The upper half adder, which the window describes as its second.
+        QWidget *upper = w->Image2;
+        QSignalSpy heard(w->announcer(), &Announcer::announced);
+        QStringList entries;
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                entries << action->text();
+            menu->actions().first()->trigger();
+            menu->close();
+        });
+        const QPoint centre = upper->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, centre, upper->mapToGlobal(centre));
+        QCoreApplication::sendEvent(upper, &click);
+        QCOMPARE(entries.first(), QStringLiteral("Look inside"));
+        QCOMPARE(entries.count(QStringLiteral("Look inside")), 1);
+        QVERIFY(entries.contains(w->levelsView()->action()->text()));
+        InsideView *view = w->findChild<InsideView *>(QStringLiteral("insideView1"));
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(view->breadcrumb(), QStringLiteral("2x2 > second half adder"));
+        QTest::keyClick(view, Qt::Key_PageUp);
+        QCOMPARE(view->breadcrumb(), QStringLiteral("2x2 > first half adder"));
+        QVERIFY(heard.size() >= 1);
+        QCOMPARE(heard.last().first().toString(), QStringLiteral("2x2 > first half adder"));
     }
 
     // Wires at 1 in the levels view's colour while it is on, black otherwise.
