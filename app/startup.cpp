@@ -8,6 +8,7 @@
 #include "binmult42.h"
 #include "binmult43.h"
 #include "inputviews.h"
+#include "lookinside.h"
 #include "translation.h"
 #include "workingpanel.h"
 
@@ -95,6 +96,7 @@ ApplicationWindows::ApplicationWindows() {
     new TfBinMult43;
     attachInputViews({fBinMult22, fBinMult42, fBinMult43});
     attachWorking({fBinMult22, fBinMult42, fBinMult43});
+    attachLookInside({fBinMult22, fBinMult42, fBinMult43});
 }
 
 ApplicationWindows::~ApplicationWindows() {

@@ -14,7 +14,9 @@
 #include "binmult43.h"
 #include "circuitstate.h"
 #include "imagewidget.h"
+#include "insideview.h"
 #include "levelsview.h"
+#include "lookinside.h"
 #include "replay.h"
 #include "shapewidget.h"
 #include "startup.h"
@@ -75,7 +77,9 @@ void panelPass() {
 }
 
 // Clicks the window's switches in turn and times each click until the window has painted.
-void switchCycle(const char *title, CircuitWindow *window, bool levels = false) {
+// The inside views given are waited for too, until they have painted what changed.
+void switchCycle(const char *title, CircuitWindow *window, bool levels = false,
+                 const QList<QWidget *> &inside = {}) {
     window->levelsView()->setShown(levels);
     window->show();
     window->activateWindow();
@@ -92,6 +96,10 @@ void switchCycle(const char *title, CircuitWindow *window, bool levels = false) 
             return false;
         }
     } counter(&paints);
+    int insidePaints = 0, insidePaintsInAll = 0;
+    PaintCounter insideCounter(&insidePaints);
+    for (QWidget *drawing : inside)
+        drawing->installEventFilter(&insideCounter);
     constexpr int cycles = 3000;
     std::vector<double> samples;
     QElapsedTimer timer;
@@ -100,18 +108,29 @@ void switchCycle(const char *title, CircuitWindow *window, bool levels = false) 
         image->installEventFilter(&counter);
         const QPoint centre = image->mapTo(window, image->rect().center());
         paints = 0;
+        insidePaints = 0;
         timer.start();
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
         // The clicked switch moved, so it is repainted with the rest of the update.
         while (paints == 0)
             QCoreApplication::processEvents();
+        // The inside views' repaints, asked for in the same cycle, wherever anything changed.
+        if (!inside.isEmpty())
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        insidePaintsInAll += insidePaints;
         image->removeEventFilter(&counter);
     }
     const Percentiles p = percentiles(samples);
-    std::printf("%s switch cycle%s, click to repainted: median %.3f ms, 99th percentile %.3f ms "
+    std::printf("%s switch cycle%s%s, click to repainted: median %.3f ms, 99th percentile %.3f ms "
                 "(%d cycles)\n",
-                title, levels ? " with the levels view on" : "", p.median, p.p99, cycles);
+                title, levels ? " with the levels view on" : "",
+                inside.isEmpty() ? "" : " and every inside view open", p.median, p.p99, cycles);
+    if (!inside.isEmpty())
+        std::printf("  the inside views painted %.2f times per cycle\n",
+                    static_cast<double>(insidePaintsInAll) / cycles);
+    for (QWidget *drawing : inside)
+        drawing->removeEventFilter(&insideCounter);
     window->levelsView()->setShown(false);
     window->hide();
 }
@@ -138,6 +157,13 @@ int main(int argc, char *argv[]) {
         working->setShown(true);
         switchCycle("4x3 (working shown)", fBinMult43);
         working->setShown(false);
+        // Every block's inside view open beside the window, following each click.
+        fBinMult43->show();
+        QList<QWidget *> drawings;
+        LookInside *look = LookInside::of(fBinMult43);
+        for (int block = 0; look && block < look->blocks().size(); ++block)
+            drawings << look->open(block)->drawing();
+        switchCycle("4x3", fBinMult43, true, drawings);
     }
     return 0;
 }

@@ -60,15 +60,23 @@ void FullAdder(Bit X, Bit Y, Bit CarryIn, Bit &Sum1, Bit &Carry1, Bit &Sum2, Bit
     CarryOut = OrGate(Carry1, Carry2);
 }
 
+// What one full adder of a four-bit adder sees and gives, its half adders included.
+template <class Bit> struct TFullAdderSignalsOf {
+    Bit X, Y, CarryIn, Sum1, Carry1, Sum2, Carry2, Sum, CarryOut;
+};
+
+// Stages, when given, receives every full adder's signals, bit 0 first, so a view can
+// show the inside of the adder as this routine wires it.
 template <class Bit>
 void FourBitAdder(const TFourBitsOf<Bit> &X, const TFourBitsOf<Bit> &Y, TFourBitsOf<Bit> &Sum,
-                  Bit &CarryOut) {
+                  Bit &CarryOut, std::array<TFullAdderSignalsOf<Bit>, 4> *Stages = nullptr) {
     Bit Carry(false);
     for (std::size_t I = 0; I < Sum.size(); ++I) {
-        // The half adders' own outputs are of no interest here.
         Bit Sum1(false), Carry1(false), Sum2(false), Carry2(false);
         Bit StageCarry(false);
         FullAdder<Bit>(X[I], Y[I], Carry, Sum1, Carry1, Sum2, Carry2, Sum[I], StageCarry);
+        if (Stages)
+            (*Stages)[I] = {X[I], Y[I], Carry, Sum1, Carry1, Sum2, Carry2, Sum[I], StageCarry};
         Carry = StageCarry;
     }
     CarryOut = Carry;

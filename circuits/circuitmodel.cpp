@@ -58,6 +58,17 @@ template <class Bit> struct Collector {
         }
         add(SignalKind::AdderCarry, unit, 0, s.CarryOut);
     }
+    // After every adder's own slots, so a wire's first slot stays the one it had.
+    void adderInside(int unit, const TAdderSignalsOf<Bit> &s) {
+        for (int k = 0; k < 4; ++k) {
+            const TFullAdderSignalsOf<Bit> &stage = s.Stages[static_cast<std::size_t>(k)];
+            add(SignalKind::FullCarryIn, unit, k, stage.CarryIn);
+            add(SignalKind::FullSum1, unit, k, stage.Sum1);
+            add(SignalKind::FullCarry1, unit, k, stage.Carry1);
+            add(SignalKind::FullCarry2, unit, k, stage.Carry2);
+            add(SignalKind::FullCarryOut, unit, k, stage.CarryOut);
+        }
+    }
 };
 
 } // namespace
@@ -152,6 +163,7 @@ CircuitModel CircuitModel::multiply4x2() {
                      c.product(C);
                      c.partials(S.P);
                      c.adder(0, S.Adder);
+                     c.adderInside(0, S.Adder);
                  });
 }
 
@@ -170,6 +182,8 @@ CircuitModel CircuitModel::multiply4x3() {
                      c.partials(S.P);
                      c.adder(0, S.Adders[0]);
                      c.adder(1, S.Adders[1]);
+                     c.adderInside(0, S.Adders[0]);
+                     c.adderInside(1, S.Adders[1]);
                  });
 }
 

@@ -23,6 +23,14 @@ enum class SignalKind {
     AdderY,
     AdderSum,
     AdderCarry, // four-bit adder <unit>'s carry out
+    // Inside full adder <bit> of four-bit adder <unit>: its carry in, its first half
+    // adder's sum and carry, its second half adder's carry and its carry out (the OR
+    // gate). Its X, Y and sum are the adder's.
+    FullCarryIn,
+    FullSum1,
+    FullCarry1,
+    FullCarry2,
+    FullCarryOut,
 };
 
 struct SignalSlot {

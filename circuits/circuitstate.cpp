@@ -51,6 +51,16 @@ TAdderSignals CircuitState::adder(int unit) const {
         signals.X[i] = level(SignalKind::AdderX, unit, k);
         signals.Y[i] = level(SignalKind::AdderY, unit, k);
         signals.Sum[i] = level(SignalKind::AdderSum, unit, k);
+        const bool sum1 = level(SignalKind::FullSum1, unit, k);
+        signals.Stages[i] = {signals.X[i],
+                             signals.Y[i],
+                             level(SignalKind::FullCarryIn, unit, k),
+                             sum1,
+                             level(SignalKind::FullCarry1, unit, k),
+                             signals.Sum[i],
+                             level(SignalKind::FullCarry2, unit, k),
+                             signals.Sum[i],
+                             level(SignalKind::FullCarryOut, unit, k)};
     }
     signals.CarryOut = level(SignalKind::AdderCarry, unit, 0);
     return signals;

@@ -18,6 +18,7 @@ template <class Bit> struct THalfAdderSignalsOf { Bit X, Y, Sum, Carry; };
 template <class Bit> struct TAdderSignalsOf {
     TFourBitsOf<Bit> X, Y, Sum;
     Bit CarryOut;
+    std::array<TFullAdderSignalsOf<Bit>, 4> Stages; // bit 0 first
 };
 template <class Bit> struct TSignals2x2Of {
     std::array<std::array<Bit, 2>, 2> P;
@@ -119,7 +120,8 @@ void Multiply4x2(const std::array<Bit, 2> &Multiplier, const TFourBitsOf<Bit> &M
     const TFourBitsOf<Bit> Y{P[1][0], P[1][1], P[1][2], P[1][3]};
     TFourBitsOf<Bit> S{};
     Bit C(false);
-    FourBitAdder<Bit>(X, Y, S, C);
+    std::array<TFullAdderSignalsOf<Bit>, 4> Stages{};
+    FourBitAdder<Bit>(X, Y, S, C, Signals ? &Stages : nullptr);
 
     Product[0] = P[0][0];
     Product[1] = S[0];
@@ -129,7 +131,7 @@ void Multiply4x2(const std::array<Bit, 2> &Multiplier, const TFourBitsOf<Bit> &M
     Product[5] = C;
 
     if (Signals)
-        *Signals = {P, {X, Y, S, C}};
+        *Signals = {P, {X, Y, S, C, Stages}};
 }
 
 template <class Bit>
@@ -147,7 +149,8 @@ void Multiply4x3(const std::array<Bit, 3> &Multiplier, const TFourBitsOf<Bit> &M
     const TFourBitsOf<Bit> Y1{P[1][0], P[1][1], P[1][2], P[1][3]};
     TFourBitsOf<Bit> S1{};
     Bit C1(false);
-    FourBitAdder<Bit>(X1, Y1, S1, C1);
+    std::array<TFullAdderSignalsOf<Bit>, 4> Stages1{}, Stages2{};
+    FourBitAdder<Bit>(X1, Y1, S1, C1, Signals ? &Stages1 : nullptr);
 
     // Second adder: the first adder's five-bit result moved down one place (its
     // lowest bit is final) plus level 2. No input is constant here.
@@ -155,7 +158,7 @@ void Multiply4x3(const std::array<Bit, 3> &Multiplier, const TFourBitsOf<Bit> &M
     const TFourBitsOf<Bit> Y2{P[2][0], P[2][1], P[2][2], P[2][3]};
     TFourBitsOf<Bit> S2{};
     Bit C2(false);
-    FourBitAdder<Bit>(X2, Y2, S2, C2);
+    FourBitAdder<Bit>(X2, Y2, S2, C2, Signals ? &Stages2 : nullptr);
 
     Product[0] = P[0][0];
     Product[1] = S1[0];
@@ -166,5 +169,5 @@ void Multiply4x3(const std::array<Bit, 3> &Multiplier, const TFourBitsOf<Bit> &M
     Product[6] = C2;
 
     if (Signals)
-        *Signals = {P, {{{X1, Y1, S1, C1}, {X2, Y2, S2, C2}}}};
+        *Signals = {P, {{{X1, Y1, S1, C1, Stages1}, {X2, Y2, S2, C2, Stages2}}}};
 }

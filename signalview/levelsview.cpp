@@ -49,6 +49,8 @@ void LevelsView::setShown(bool shown) {
     if (changed && remembered() != shown)
         settings::remembered().setValue(QLatin1String(SettingsKey), shown);
     follow();
+    if (changed)
+        emit shownChanged(shown);
 }
 
 void LevelsView::follow() {

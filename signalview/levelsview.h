@@ -36,6 +36,10 @@ public:
     // While something else draws the nets (the replay), the view leaves them alone.
     void setPaused(bool paused);
 
+signals:
+    // On or off, by its key or from code.
+    void shownChanged(bool shown);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

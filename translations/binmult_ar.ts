@@ -134,10 +134,158 @@
     </message>
 </context>
 <context>
+    <name>InsideLevel</name>
+    <message>
+        <source>carry in</source>
+        <translation>الحمل الداخل</translation>
+    </message>
+    <message>
+        <source>carry out</source>
+        <translation>الحمل الخارج</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>المجموع</translation>
+    </message>
+    <message>
+        <source>carry</source>
+        <translation>الحمل</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1</source>
+        <translation>مجموع نصف الجامع 1</translation>
+    </message>
+    <message>
+        <source>carry into full adder 1, held at 0</source>
+        <translation>الحمل إلى الجامع الكامل 1، مثبت على 0</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2</source>
+        <translation>الحمل من الجامع الكامل %1 إلى الجامع الكامل %2</translation>
+    </message>
+    <message>
+        <source>carry out of full adder %1</source>
+        <translation>الحمل الخارج من الجامع الكامل %1</translation>
+    </message>
+    <message>
+        <source>%1 into full adder %2</source>
+        <translation>%1 إلى الجامع الكامل %2</translation>
+    </message>
+    <message>
+        <source>sum of full adder %1</source>
+        <translation>مجموع الجامع الكامل %1</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1 into half adder 2</source>
+        <translation>مجموع نصف الجامع 1 إلى نصف الجامع 2</translation>
+    </message>
+    <message>
+        <source>carry of half adder 1 into the OR gate</source>
+        <translation>حمل نصف الجامع 1 إلى بوابة OR</translation>
+    </message>
+    <message>
+        <source>carry of half adder 2 into the OR gate</source>
+        <translation>حمل نصف الجامع 2 إلى بوابة OR</translation>
+    </message>
+</context>
+<context>
+    <name>InsidePart</name>
+    <message>
+        <source>Full adder %1: %2 + %3 + %4 = %5</source>
+        <translation>الجامع الكامل %1: %2 + %3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>Half adder %1: %2 + %3 = %4</source>
+        <translation>نصف الجامع %1: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>XOR: %1, %2 gives %3</source>
+        <translation>XOR: %1، %2 يعطي %3</translation>
+    </message>
+    <message>
+        <source>AND: %1, %2 gives %3</source>
+        <translation>AND: %1، %2 يعطي %3</translation>
+    </message>
+    <message>
+        <source>OR: %1, %2 gives %3</source>
+        <translation>OR: %1، %2 يعطي %3</translation>
+    </message>
+    <message>
+        <source>FA %1</source>
+        <translation>جامع %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsideView</name>
+    <message>
+        <source>Next block</source>
+        <translation>الكتلة التالية</translation>
+    </message>
+    <message>
+        <source>Previous block</source>
+        <translation>الكتلة السابقة</translation>
+    </message>
+    <message>
+        <source>Up one level</source>
+        <translation>مستوى واحد للأعلى</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>first half adder</source>
+        <translation>نصف الجامع الأول</translation>
+    </message>
+    <message>
+        <source>second half adder</source>
+        <translation>نصف الجامع الثاني</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>جامع 4 بت</translation>
+    </message>
+    <message>
+        <source>first 4-bit FA</source>
+        <translation>جامع 4 بت الأول</translation>
+    </message>
+    <message>
+        <source>second 4-bit FA</source>
+        <translation>جامع 4 بت الثاني</translation>
+    </message>
+    <message>
+        <source>full adder %1</source>
+        <translation>الجامع الكامل %1</translation>
+    </message>
+    <message>
+        <source>half adder %1</source>
+        <translation>نصف الجامع %1</translation>
+    </message>
+    <message>
+        <source>Inside %1</source>
+        <translation>داخل %1</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>تأخير البوابة %1 من %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
     <name>LevelsView</name>
     <message>
         <source>Show signal levels</source>
         <translation>إظهار مستويات الإشارات</translation>
+    </message>
+</context>
+<context>
+    <name>LookInside</name>
+    <message>
+        <source>Look inside</source>
+        <translation>انظر إلى الداخل</translation>
     </message>
 </context>
 <context>

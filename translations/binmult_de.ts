@@ -134,10 +134,158 @@
     </message>
 </context>
 <context>
+    <name>InsideLevel</name>
+    <message>
+        <source>carry in</source>
+        <translation>Übertrag ein</translation>
+    </message>
+    <message>
+        <source>carry out</source>
+        <translation>Übertrag aus</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>carry</source>
+        <translation>Übertrag</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1</source>
+        <translation>Summe von Halbaddierer 1</translation>
+    </message>
+    <message>
+        <source>carry into full adder 1, held at 0</source>
+        <translation>Übertrag in Volladdierer 1, fest auf 0</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2</source>
+        <translation>Übertrag von Volladdierer %1 in Volladdierer %2</translation>
+    </message>
+    <message>
+        <source>carry out of full adder %1</source>
+        <translation>Übertrag aus Volladdierer %1</translation>
+    </message>
+    <message>
+        <source>%1 into full adder %2</source>
+        <translation>%1 in Volladdierer %2</translation>
+    </message>
+    <message>
+        <source>sum of full adder %1</source>
+        <translation>Summe von Volladdierer %1</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1 into half adder 2</source>
+        <translation>Summe von Halbaddierer 1 in Halbaddierer 2</translation>
+    </message>
+    <message>
+        <source>carry of half adder 1 into the OR gate</source>
+        <translation>Übertrag von Halbaddierer 1 in das ODER-Gatter</translation>
+    </message>
+    <message>
+        <source>carry of half adder 2 into the OR gate</source>
+        <translation>Übertrag von Halbaddierer 2 in das ODER-Gatter</translation>
+    </message>
+</context>
+<context>
+    <name>InsidePart</name>
+    <message>
+        <source>Full adder %1: %2 + %3 + %4 = %5</source>
+        <translation>Volladdierer %1: %2 + %3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>Half adder %1: %2 + %3 = %4</source>
+        <translation>Halbaddierer %1: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>XOR: %1, %2 gives %3</source>
+        <translation>XOR: %1, %2 ergibt %3</translation>
+    </message>
+    <message>
+        <source>AND: %1, %2 gives %3</source>
+        <translation>UND: %1, %2 ergibt %3</translation>
+    </message>
+    <message>
+        <source>OR: %1, %2 gives %3</source>
+        <translation>ODER: %1, %2 ergibt %3</translation>
+    </message>
+    <message>
+        <source>FA %1</source>
+        <translation>VA %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsideView</name>
+    <message>
+        <source>Next block</source>
+        <translation>Nächster Block</translation>
+    </message>
+    <message>
+        <source>Previous block</source>
+        <translation>Vorheriger Block</translation>
+    </message>
+    <message>
+        <source>Up one level</source>
+        <translation>Eine Ebene höher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>first half adder</source>
+        <translation>erster Halbaddierer</translation>
+    </message>
+    <message>
+        <source>second half adder</source>
+        <translation>zweiter Halbaddierer</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>4-Bit-VA</translation>
+    </message>
+    <message>
+        <source>first 4-bit FA</source>
+        <translation>erster 4-Bit-VA</translation>
+    </message>
+    <message>
+        <source>second 4-bit FA</source>
+        <translation>zweiter 4-Bit-VA</translation>
+    </message>
+    <message>
+        <source>full adder %1</source>
+        <translation>Volladdierer %1</translation>
+    </message>
+    <message>
+        <source>half adder %1</source>
+        <translation>Halbaddierer %1</translation>
+    </message>
+    <message>
+        <source>Inside %1</source>
+        <translation>Innenansicht %1</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>Gatterlaufzeit %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
     <name>LevelsView</name>
     <message>
         <source>Show signal levels</source>
         <translation>Signalpegel anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>LookInside</name>
+    <message>
+        <source>Look inside</source>
+        <translation>Hineinsehen</translation>
     </message>
 </context>
 <context>

@@ -134,10 +134,158 @@
     </message>
 </context>
 <context>
+    <name>InsideLevel</name>
+    <message>
+        <source>carry in</source>
+        <translation>acarreo de entrada</translation>
+    </message>
+    <message>
+        <source>carry out</source>
+        <translation>acarreo de salida</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>suma</translation>
+    </message>
+    <message>
+        <source>carry</source>
+        <translation>acarreo</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1</source>
+        <translation>suma del semisumador 1</translation>
+    </message>
+    <message>
+        <source>carry into full adder 1, held at 0</source>
+        <translation>acarreo hacia el sumador completo 1, fijo en 0</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2</source>
+        <translation>acarreo del sumador completo %1 hacia el sumador completo %2</translation>
+    </message>
+    <message>
+        <source>carry out of full adder %1</source>
+        <translation>acarreo de salida del sumador completo %1</translation>
+    </message>
+    <message>
+        <source>%1 into full adder %2</source>
+        <translation>%1 hacia el sumador completo %2</translation>
+    </message>
+    <message>
+        <source>sum of full adder %1</source>
+        <translation>suma del sumador completo %1</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1 into half adder 2</source>
+        <translation>suma del semisumador 1 hacia el semisumador 2</translation>
+    </message>
+    <message>
+        <source>carry of half adder 1 into the OR gate</source>
+        <translation>acarreo del semisumador 1 hacia la puerta OR</translation>
+    </message>
+    <message>
+        <source>carry of half adder 2 into the OR gate</source>
+        <translation>acarreo del semisumador 2 hacia la puerta OR</translation>
+    </message>
+</context>
+<context>
+    <name>InsidePart</name>
+    <message>
+        <source>Full adder %1: %2 + %3 + %4 = %5</source>
+        <translation>Sumador completo %1: %2 + %3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>Half adder %1: %2 + %3 = %4</source>
+        <translation>Semisumador %1: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>XOR: %1, %2 gives %3</source>
+        <translation>XOR: %1, %2 da %3</translation>
+    </message>
+    <message>
+        <source>AND: %1, %2 gives %3</source>
+        <translation>AND: %1, %2 da %3</translation>
+    </message>
+    <message>
+        <source>OR: %1, %2 gives %3</source>
+        <translation>OR: %1, %2 da %3</translation>
+    </message>
+    <message>
+        <source>FA %1</source>
+        <translation>SC %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsideView</name>
+    <message>
+        <source>Next block</source>
+        <translation>Bloque siguiente</translation>
+    </message>
+    <message>
+        <source>Previous block</source>
+        <translation>Bloque anterior</translation>
+    </message>
+    <message>
+        <source>Up one level</source>
+        <translation>Subir un nivel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>first half adder</source>
+        <translation>primer semisumador</translation>
+    </message>
+    <message>
+        <source>second half adder</source>
+        <translation>segundo semisumador</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>SC 4 bits</translation>
+    </message>
+    <message>
+        <source>first 4-bit FA</source>
+        <translation>primer SC 4 bits</translation>
+    </message>
+    <message>
+        <source>second 4-bit FA</source>
+        <translation>segundo SC 4 bits</translation>
+    </message>
+    <message>
+        <source>full adder %1</source>
+        <translation>sumador completo %1</translation>
+    </message>
+    <message>
+        <source>half adder %1</source>
+        <translation>semisumador %1</translation>
+    </message>
+    <message>
+        <source>Inside %1</source>
+        <translation>Interior de %1</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>retardo de puerta %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
     <name>LevelsView</name>
     <message>
         <source>Show signal levels</source>
         <translation>Mostrar los niveles de señal</translation>
+    </message>
+</context>
+<context>
+    <name>LookInside</name>
+    <message>
+        <source>Look inside</source>
+        <translation>Ver el interior</translation>
     </message>
 </context>
 <context>

@@ -134,10 +134,158 @@
     </message>
 </context>
 <context>
+    <name>InsideLevel</name>
+    <message>
+        <source>carry in</source>
+        <translation>retenue entrante</translation>
+    </message>
+    <message>
+        <source>carry out</source>
+        <translation>retenue sortante</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>somme</translation>
+    </message>
+    <message>
+        <source>carry</source>
+        <translation>retenue</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1</source>
+        <translation>somme du demi-additionneur 1</translation>
+    </message>
+    <message>
+        <source>carry into full adder 1, held at 0</source>
+        <translation>retenue vers l’additionneur complet 1, fixée à 0</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2</source>
+        <translation>retenue de l’additionneur complet %1 vers l’additionneur complet %2</translation>
+    </message>
+    <message>
+        <source>carry out of full adder %1</source>
+        <translation>retenue sortant de l’additionneur complet %1</translation>
+    </message>
+    <message>
+        <source>%1 into full adder %2</source>
+        <translation>%1 vers l’additionneur complet %2</translation>
+    </message>
+    <message>
+        <source>sum of full adder %1</source>
+        <translation>somme de l’additionneur complet %1</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1 into half adder 2</source>
+        <translation>somme du demi-additionneur 1 vers le demi-additionneur 2</translation>
+    </message>
+    <message>
+        <source>carry of half adder 1 into the OR gate</source>
+        <translation>retenue du demi-additionneur 1 vers la porte OU</translation>
+    </message>
+    <message>
+        <source>carry of half adder 2 into the OR gate</source>
+        <translation>retenue du demi-additionneur 2 vers la porte OU</translation>
+    </message>
+</context>
+<context>
+    <name>InsidePart</name>
+    <message>
+        <source>Full adder %1: %2 + %3 + %4 = %5</source>
+        <translation>Additionneur complet %1 : %2 + %3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>Half adder %1: %2 + %3 = %4</source>
+        <translation>Demi-additionneur %1 : %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>XOR: %1, %2 gives %3</source>
+        <translation>OU exclusif : %1, %2 donne %3</translation>
+    </message>
+    <message>
+        <source>AND: %1, %2 gives %3</source>
+        <translation>ET : %1, %2 donne %3</translation>
+    </message>
+    <message>
+        <source>OR: %1, %2 gives %3</source>
+        <translation>OU : %1, %2 donne %3</translation>
+    </message>
+    <message>
+        <source>FA %1</source>
+        <translation>AC %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsideView</name>
+    <message>
+        <source>Next block</source>
+        <translation>Bloc suivant</translation>
+    </message>
+    <message>
+        <source>Previous block</source>
+        <translation>Bloc précédent</translation>
+    </message>
+    <message>
+        <source>Up one level</source>
+        <translation>Remonter d’un niveau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>first half adder</source>
+        <translation>premier demi-additionneur</translation>
+    </message>
+    <message>
+        <source>second half adder</source>
+        <translation>second demi-additionneur</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>AC 4 bits</translation>
+    </message>
+    <message>
+        <source>first 4-bit FA</source>
+        <translation>premier AC 4 bits</translation>
+    </message>
+    <message>
+        <source>second 4-bit FA</source>
+        <translation>second AC 4 bits</translation>
+    </message>
+    <message>
+        <source>full adder %1</source>
+        <translation>additionneur complet %1</translation>
+    </message>
+    <message>
+        <source>half adder %1</source>
+        <translation>demi-additionneur %1</translation>
+    </message>
+    <message>
+        <source>Inside %1</source>
+        <translation>Intérieur de %1</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>temps de porte %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
     <name>LevelsView</name>
     <message>
         <source>Show signal levels</source>
         <translation>Afficher les niveaux des signaux</translation>
+    </message>
+</context>
+<context>
+    <name>LookInside</name>
+    <message>
+        <source>Look inside</source>
+        <translation>Voir l’intérieur</translation>
     </message>
 </context>
 <context>

@@ -134,10 +134,158 @@
     </message>
 </context>
 <context>
+    <name>InsideLevel</name>
+    <message>
+        <source>carry in</source>
+        <translation>vai-um de entrada</translation>
+    </message>
+    <message>
+        <source>carry out</source>
+        <translation>vai-um de saída</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>soma</translation>
+    </message>
+    <message>
+        <source>carry</source>
+        <translation>vai-um</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1</source>
+        <translation>soma do meio-somador 1</translation>
+    </message>
+    <message>
+        <source>carry into full adder 1, held at 0</source>
+        <translation>vai-um para o somador completo 1, fixo em 0</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2</source>
+        <translation>vai-um do somador completo %1 para o somador completo %2</translation>
+    </message>
+    <message>
+        <source>carry out of full adder %1</source>
+        <translation>vai-um de saída do somador completo %1</translation>
+    </message>
+    <message>
+        <source>%1 into full adder %2</source>
+        <translation>%1 para o somador completo %2</translation>
+    </message>
+    <message>
+        <source>sum of full adder %1</source>
+        <translation>soma do somador completo %1</translation>
+    </message>
+    <message>
+        <source>sum of half adder 1 into half adder 2</source>
+        <translation>soma do meio-somador 1 para o meio-somador 2</translation>
+    </message>
+    <message>
+        <source>carry of half adder 1 into the OR gate</source>
+        <translation>vai-um do meio-somador 1 para a porta OR</translation>
+    </message>
+    <message>
+        <source>carry of half adder 2 into the OR gate</source>
+        <translation>vai-um do meio-somador 2 para a porta OR</translation>
+    </message>
+</context>
+<context>
+    <name>InsidePart</name>
+    <message>
+        <source>Full adder %1: %2 + %3 + %4 = %5</source>
+        <translation>Somador completo %1: %2 + %3 + %4 = %5</translation>
+    </message>
+    <message>
+        <source>Half adder %1: %2 + %3 = %4</source>
+        <translation>Meio-somador %1: %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>XOR: %1, %2 gives %3</source>
+        <translation>XOR: %1, %2 dá %3</translation>
+    </message>
+    <message>
+        <source>AND: %1, %2 gives %3</source>
+        <translation>AND: %1, %2 dá %3</translation>
+    </message>
+    <message>
+        <source>OR: %1, %2 gives %3</source>
+        <translation>OR: %1, %2 dá %3</translation>
+    </message>
+    <message>
+        <source>FA %1</source>
+        <translation>SC %1</translation>
+    </message>
+</context>
+<context>
+    <name>InsideView</name>
+    <message>
+        <source>Next block</source>
+        <translation>Próximo bloco</translation>
+    </message>
+    <message>
+        <source>Previous block</source>
+        <translation>Bloco anterior</translation>
+    </message>
+    <message>
+        <source>Up one level</source>
+        <translation>Subir um nível</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>first half adder</source>
+        <translation>primeiro meio-somador</translation>
+    </message>
+    <message>
+        <source>second half adder</source>
+        <translation>segundo meio-somador</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>SC 4 bits</translation>
+    </message>
+    <message>
+        <source>first 4-bit FA</source>
+        <translation>primeiro SC 4 bits</translation>
+    </message>
+    <message>
+        <source>second 4-bit FA</source>
+        <translation>segundo SC 4 bits</translation>
+    </message>
+    <message>
+        <source>full adder %1</source>
+        <translation>somador completo %1</translation>
+    </message>
+    <message>
+        <source>half adder %1</source>
+        <translation>meio-somador %1</translation>
+    </message>
+    <message>
+        <source>Inside %1</source>
+        <translation>Interior de %1</translation>
+    </message>
+    <message>
+        <source>gate delay %1 of %2</source>
+        <translation>atraso de porta %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
     <name>LevelsView</name>
     <message>
         <source>Show signal levels</source>
         <translation>Mostrar os níveis de sinal</translation>
+    </message>
+</context>
+<context>
+    <name>LookInside</name>
+    <message>
+        <source>Look inside</source>
+        <translation>Ver o interior</translation>
     </message>
 </context>
 <context>

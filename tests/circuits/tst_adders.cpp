@@ -107,3 +107,32 @@ TEST(FourBitAdder, CarryPatternsAsLiteralBits) {
         EXPECT_EQ(CarryOut, C.CarryOut);
     }
 }
+
+// What each full adder hands out, against the column sums of plain addition: stage k
+// adds bit k of X and Y to the carry out of the columns below it.
+TEST(FourBitAdder, StagesHandOutTheirInsideForEveryOperandPair) {
+    for (unsigned X = 0; X < 16; ++X) {
+        for (unsigned Y = 0; Y < 16; ++Y) {
+            std::array<TFullAdderSignalsOf<bool>, 4> Stages{};
+            TFourBits Sum{};
+            bool CarryOut = false;
+            FourBitAdder<bool>(Bits<4>(X), Bits<4>(Y), Sum, CarryOut, &Stages);
+            for (unsigned K = 0; K < 4; ++K) {
+                SCOPED_TRACE(testing::Message() << "X=" << X << " Y=" << Y << " stage " << K);
+                const unsigned Below = (1U << K) - 1;
+                const unsigned x = X >> K & 1U, y = Y >> K & 1U;
+                const unsigned In = ((X & Below) + (Y & Below)) >> K & 1U;
+                const auto &S = Stages[K];
+                EXPECT_EQ(S.X, x == 1);
+                EXPECT_EQ(S.Y, y == 1);
+                EXPECT_EQ(S.CarryIn, In == 1);
+                EXPECT_EQ(S.Sum1, (x ^ y) == 1);
+                EXPECT_EQ(S.Carry1, (x & y) == 1);
+                EXPECT_EQ(S.Sum2, ((x ^ y) ^ In) == 1);
+                EXPECT_EQ(S.Carry2, ((x ^ y) & In) == 1);
+                EXPECT_EQ(S.Sum, (x + y + In) % 2 == 1);
+                EXPECT_EQ(S.CarryOut, (x + y + In) / 2 == 1);
+            }
+        }
+    }
+}
