@@ -10,11 +10,16 @@
 #include "layoutscale.h"
 #include "notice.h"
 #include "replay.h"
+#include "shapelayer.h"
 #include "windowscale.h"
+#include "wireprobe.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QToolTip>
 
 using namespace circuittest;
 
@@ -31,6 +36,40 @@ double fitOnScreen(const QSize &designed) {
     const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
     return std::min(room.width() / double(designed.width()),
                     room.height() / double(designed.height()));
+}
+
+// Every wire that no other shape overlaps at its centre, where hovering there does not
+// tell what that wire carries.
+QStringList wiresHoveredWrong(CircuitWindow *w) {
+    QStringList wrong;
+    QList<const ShapeWidget *> all;
+    for (const SignalNet &net : w->netlist().nets)
+        all += QList<const ShapeWidget *>(net.shapes.cbegin(), net.shapes.cend());
+    int asked = 0;
+    for (const ShapeWidget *wire : std::as_const(all)) {
+        const QPoint centre = wire->geometry().center();
+        if (std::ranges::count_if(all, [&](const ShapeWidget *shape) {
+                return shape->geometry().contains(centre);
+            }) != 1)
+            continue;
+        QWidget *under = w->childAt(centre);
+        if (!qobject_cast<ShapeLayer *>(under)) {
+            wrong << wire->objectName() + QStringLiteral(" under ") +
+                         (under ? under->objectName() : QStringLiteral("nothing"));
+            continue;
+        }
+        QToolTip::hideText();
+        under->setToolTip(QString());
+        QHelpEvent help(QEvent::ToolTip, under->mapFrom(w, centre), w->mapToGlobal(centre));
+        QApplication::sendEvent(under, &help);
+        ++asked;
+        if (under->toolTip() != w->probe().text(wire))
+            wrong << wire->objectName() + QStringLiteral(": ") + under->toolTip();
+    }
+    QToolTip::hideText();
+    if (asked < 20)
+        wrong << QStringLiteral("only %1 wires asked").arg(asked);
+    return wrong;
 }
 
 } // namespace
@@ -135,11 +174,36 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
+    // Full screen centres the drawing and a resize by the frame scales it: hovering any
+    // wire still tells what it carries.
+    void hoverWhereTheDrawingMoved_data() {
+        addWindowColumn();
+        QTest::addColumn<bool>("fullScreen");
+        for (const CircuitKind &kind : circuitKinds()) {
+            QTest::addRow("%s, full screen", kind.id) << &kind << true;
+            QTest::addRow("%s, resized by the frame", kind.id) << &kind << false;
+        }
+    }
+    void hoverWhereTheDrawingMoved() {
+        QFETCH(const CircuitKind *, kind);
+        QFETCH(bool, fullScreen);
+        CircuitWindow *w = kind->window();
+        closeSwitches(w, 3, 1);
+        if (fullScreen) {
+            QTest::keyClick(w, Qt::Key_F11);
+            QTRY_COMPARE(w->size(), QGuiApplication::primaryScreen()->geometry().size());
+            QVERIFY(w->property("layoutOrigin").toPoint() != QPoint());
+        } else {
+            w->windowHandle()->resize(900, 700);
+            QTRY_VERIFY(layoutScale(w) < 0.7);
+            QTRY_COMPARE(w->size(), designedSize(kind) * layoutScale(w));
+        }
+        QCOMPARE(wiresHoveredWrong(w).join(QLatin1String(", ")), QString());
+    }
+
     // Every zoom step taken changes the scale drawn; at either end the entry is disabled
     // and its key does nothing, and one step back always shows.
-    void zoomTakesEffect_data() {
-        windowRows();
-    }
+    void zoomTakesEffect_data() { windowRows(); }
     void zoomTakesEffect() {
         QFETCH(const CircuitKind *, kind);
         const QSize designed = designedSize(kind);
