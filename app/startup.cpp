@@ -7,6 +7,7 @@
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
+#include "desktopkeys.h"
 #include "inputviews.h"
 #include "lookinside.h"
 #include "translation.h"
@@ -97,6 +98,7 @@ ApplicationWindows::ApplicationWindows() {
     attachInputViews({fBinMult22, fBinMult42, fBinMult43});
     attachWorking({fBinMult22, fBinMult42, fBinMult43});
     attachLookInside({fBinMult22, fBinMult42, fBinMult43});
+    attachDesktopKeys({fBinMult22, fBinMult42, fBinMult43});
 }
 
 ApplicationWindows::~ApplicationWindows() {

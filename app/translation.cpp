@@ -8,6 +8,12 @@
 #include <QTranslator>
 
 QString installTranslations(const QStringList &languages) {
+    // English's own singular forms of the counted texts, under whatever comes after.
+    auto *english = new QTranslator(QCoreApplication::instance());
+    if (english->load(QStringLiteral(":/i18n/binmult_en.qm")))
+        QCoreApplication::installTranslator(english);
+    else
+        delete english;
     for (const QString &language : languages) {
         const QLocale locale(language);
         // English is the program's own language: a later one in the list must not win.

@@ -3,11 +3,13 @@
 #include "windowscale.h"
 
 #include "layoutscale.h"
+#include "notice.h"
 
 #include "settings.h"
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -52,9 +54,9 @@ WindowScale::WindowScale(QWidget *window, Kind kind)
         window->addAction(action);
         return action;
     };
-    add(tr("Zoom in"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-        &WindowScale::zoomIn);
-    add(tr("Zoom out"), {QKeySequence::ZoomOut}, &WindowScale::zoomOut);
+    m_zoomIn = add(tr("Zoom in"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                   &WindowScale::zoomIn);
+    m_zoomOut = add(tr("Zoom out"), {QKeySequence::ZoomOut}, &WindowScale::zoomOut);
     add(tr("Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, &WindowScale::actualSize);
     m_fullScreen = add(tr("Full screen"), {QKeySequence(Qt::Key_F11)}, &WindowScale::setFullScreen);
     m_fullScreen->setCheckable(true);
@@ -83,16 +85,29 @@ void WindowScale::setZoom(double zoom) {
     apply();
 }
 
+// Each step starts from the scale drawn, so a zoom the screen cannot show never builds up.
 void WindowScale::zoomIn() {
+    if (m_window->isFullScreen() || m_zoom >= fitScale() - 0.001)
+        return;
     const auto next = std::ranges::upper_bound(steps(), m_zoom + 0.001);
     if (next != steps().end())
         setZoom(*next);
 }
 
 void WindowScale::zoomOut() {
-    const auto previous = std::ranges::lower_bound(steps(), m_zoom - 0.001);
+    if (m_window->isFullScreen())
+        return;
+    const auto previous = std::ranges::lower_bound(steps(), drawnScale(m_zoom) - 0.001);
     if (previous != steps().begin())
         setZoom(*(previous - 1));
+}
+
+void WindowScale::updateActions() {
+    if (!m_zoomIn)
+        return;
+    const bool normal = !m_window->isFullScreen();
+    m_zoomIn->setEnabled(normal && m_zoom < steps().last() - 0.001 && m_zoom < fitScale() - 0.001);
+    m_zoomOut->setEnabled(normal && drawnScale(m_zoom) > steps().first() + 0.001);
 }
 
 void WindowScale::actualSize() {
@@ -105,11 +120,34 @@ void WindowScale::setFullScreen(bool on) {
     if (on == m_window->isFullScreen())
         return;
     if (on) {
+        m_normalGeometry = m_window->geometry();
+        m_noticePending = true;
         m_window->showFullScreen();
     } else {
+        m_noticePending = false;
+        if (Notice *notice = Notice::of(m_window))
+            notice->hide();
         m_window->showNormal();
+        // Back where it was, not where the window system puts a window leaving full screen.
+        if (m_normalGeometry.isValid())
+            m_window->setGeometry(m_normalGeometry);
         apply();
     }
+    updateActions();
+}
+
+// Esc leaves full screen before anything else of the window's sees it.
+bool WindowScale::leaveFullScreenKey(QEvent *event) {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier ||
+        !m_window->isFullScreen())
+        return false;
+    event->accept();
+    if (event->type() == QEvent::KeyPress)
+        setFullScreen(false);
+    return true;
 }
 
 void WindowScale::setSidePanel(QWidget *panel) {
@@ -140,13 +178,20 @@ bool WindowScale::eventFilter(QObject *watched, QEvent *event) {
         return false;
     }
     if (watched == m_window) {
+        if (m_kind == Zoomable && leaveFullScreenKey(event))
+            return true;
         if (event->type() == QEvent::Show) {
             if (!m_designed.isValid()) {
                 m_designed = m_window->size();
-                if (m_kind == Zoomable)
-                    m_zoom =
-                        std::clamp(settings::remembered().value(settingsKey(), 100).toInt() / 100.0,
-                                   steps().first(), steps().last());
+                if (m_kind == Zoomable) {
+                    // Beyond the limits: the nearest one; not a number: 100 %.
+                    bool isNumber = false;
+                    const double percent =
+                        settings::remembered().value(settingsKey(), 100).toDouble(&isNumber);
+                    m_zoom = isNumber && !std::isnan(percent)
+                                 ? std::clamp(percent / 100.0, steps().first(), steps().last())
+                                 : 1.0;
+                }
             }
             if (!m_window->isFullScreen())
                 apply();
@@ -160,21 +205,42 @@ bool WindowScale::eventFilter(QObject *watched, QEvent *event) {
         }
         if (event->type() == QEvent::Resize)
             placeSidePanel();
+        // The window system reports the new state and the new size in either order: the
+        // notice is placed anew until the window has its full size.
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange) &&
+            m_noticePending && m_window->isFullScreen()) {
+            Notice::showIn(m_window, tr("Press F11 or Esc to leave full screen"),
+                           {m_window->width() / 2, m_window->height() / 10});
+            if (m_window->screen() && m_window->size() == m_window->screen()->geometry().size())
+                m_noticePending = false;
+        }
     }
     return QObject::eventFilter(watched, event);
+}
+
+double WindowScale::fitScale() const {
+    if (!m_designed.isValid())
+        return 1.0;
+    const QRect area = (m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen())
+                           ->availableGeometry();
+    const QSize room = area.size().shrunkBy(frameMargins(m_window));
+    return std::min((room.width() - sideWidth()) / double(m_designed.width()),
+                    room.height() / double(m_designed.height()));
+}
+
+double WindowScale::drawnScale(double zoom) const {
+    return std::min(zoom, fitScale());
 }
 
 void WindowScale::apply() {
     if (!m_designed.isValid() || m_window->isFullScreen())
         return;
+    updateActions();
     const QRect area = (m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen())
                            ->availableGeometry();
     const QMargins frame = frameMargins(m_window);
-    const QSize room = area.size().shrunkBy(frame);
-    const double fit = std::min((room.width() - sideWidth()) / double(m_designed.width()),
-                                room.height() / double(m_designed.height()));
     // Only the circuit layouts scale; another window is only kept on the screen.
-    const double scale = m_kind == Zoomable ? std::min(m_zoom, fit) : 1.0;
+    const double scale = m_kind == Zoomable ? drawnScale(m_zoom) : 1.0;
     // A layout never scaled stays untouched at its designed scale.
     m_scale = scale;
     if (scale != 1.0 || m_window->property("layoutScale").isValid())

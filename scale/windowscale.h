@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QTimer>
 
@@ -15,6 +16,9 @@ class QWidget;
 // "Zoom in" (Ctrl+plus), "Zoom out" (Ctrl+minus), "Actual size" (Ctrl+0), remembered per
 // window, and "Full screen" (F11). Full screen or resized by its frame, a zoomable window
 // scales its drawing to fill it, centred; after a resize the window fits the drawing.
+// A zoom step is only taken, and only remembered, where it changes what is drawn: the
+// zoom actions are disabled at their limits and in full screen. Esc leaves full screen,
+// which puts the window back where it was, at its size.
 class WindowScale : public QObject {
     Q_OBJECT
 
@@ -45,6 +49,12 @@ protected:
 
 private:
     void apply();
+    // The largest scale at which the window fits its screen's free area.
+    double fitScale() const;
+    // The scale a zoom is drawn at.
+    double drawnScale(double zoom) const;
+    void updateActions();
+    bool leaveFullScreenKey(QEvent *event);
     void fill();
     void settle();
     QSize scaledSize(double scale) const;
@@ -59,6 +69,10 @@ private:
     double m_zoom = 1.0;
     double m_scale = 1.0;
     QPointer<QAction> m_fullScreen;
+    QPointer<QAction> m_zoomIn;
+    QPointer<QAction> m_zoomOut;
+    QRect m_normalGeometry;       // where the window was before full screen
+    bool m_noticePending = false; // full screen entered, its notice not shown yet
     QPointer<QWidget> m_side;
     QTimer m_settle;
 };

@@ -12,7 +12,7 @@ namespace screenreader {
 namespace {
 
 QString tr(const char *text) {
-    return QCoreApplication::translate("access", text);
+    return QCoreApplication::translate("screenreader", text);
 }
 
 } // namespace

@@ -347,6 +347,17 @@
     </message>
 </context>
 <context>
+    <name>ResetActions</name>
+    <message>
+        <source>Open all switches</source>
+        <translation>فتح كل المفاتيح</translation>
+    </message>
+    <message>
+        <source>Keep the switches when I come back</source>
+        <translation>إبقاء المفاتيح عند العودة</translation>
+    </message>
+</context>
+<context>
     <name>StateTexts</name>
     <message>
         <source>%1: %2</source>
@@ -367,14 +378,6 @@
     <message>
         <source>%1 = %2, weight %3</source>
         <translation>%1 = %2، الوزن %3</translation>
-    </message>
-    <message>
-        <source>settled after %1 gate delays in the last change</source>
-        <translation>استقر بعد %1 من تأخيرات البوابات في آخر تغيير</translation>
-    </message>
-    <message>
-        <source>%1 settles after at most %2 gate delays</source>
-        <translation>يستقر %1 بعد %2 من تأخيرات البوابات على الأكثر</translation>
     </message>
     <message>
         <source>A%1 and B%2: %3</source>
@@ -405,6 +408,28 @@ Y = %2
     <message>
         <source>Decimal</source>
         <translation>عشري</translation>
+    </message>
+    <message numerus="yes">
+        <source>settled after %n gate delays in the last change</source>
+        <translation>
+            <numerusform>استقر بعد %n من تأخيرات البوابات في آخر تغيير</numerusform>
+            <numerusform>استقر بعد تأخير بوابة واحد (%n) في آخر تغيير</numerusform>
+            <numerusform>استقر بعد تأخيري بوابة (%n) في آخر تغيير</numerusform>
+            <numerusform>استقر بعد %n تأخيرات بوابة في آخر تغيير</numerusform>
+            <numerusform>استقر بعد %n تأخيرًا للبوابة في آخر تغيير</numerusform>
+            <numerusform>استقر بعد %n تأخير بوابة في آخر تغيير</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 settles after at most %n gate delays</source>
+        <translation>
+            <numerusform>يستقر %1 بعد %n من تأخيرات البوابات على الأكثر</numerusform>
+            <numerusform>يستقر %1 بعد تأخير بوابة واحد (%n) على الأكثر</numerusform>
+            <numerusform>يستقر %1 بعد تأخيري بوابة (%n) على الأكثر</numerusform>
+            <numerusform>يستقر %1 بعد %n تأخيرات بوابة على الأكثر</numerusform>
+            <numerusform>يستقر %1 بعد %n تأخيرًا للبوابة على الأكثر</numerusform>
+            <numerusform>يستقر %1 بعد %n تأخير بوابة على الأكثر</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -773,6 +798,10 @@ Do you want to replace it?</source>
     <message>
         <source>Full screen</source>
         <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Press F11 or Esc to leave full screen</source>
+        <translation>اضغط F11 أو Esc للخروج من ملء الشاشة</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,17 @@
     </message>
 </context>
 <context>
+    <name>ResetActions</name>
+    <message>
+        <source>Open all switches</source>
+        <translation>Alle Schalter öffnen</translation>
+    </message>
+    <message>
+        <source>Keep the switches when I come back</source>
+        <translation>Schalter bei der Rückkehr beibehalten</translation>
+    </message>
+</context>
+<context>
     <name>StateTexts</name>
     <message>
         <source>%1: %2</source>
@@ -367,14 +378,6 @@
     <message>
         <source>%1 = %2, weight %3</source>
         <translation>%1 = %2, Wertigkeit %3</translation>
-    </message>
-    <message>
-        <source>settled after %1 gate delays in the last change</source>
-        <translation>nach %1 Gatterlaufzeiten stabil bei der letzten Änderung</translation>
-    </message>
-    <message>
-        <source>%1 settles after at most %2 gate delays</source>
-        <translation>%1 steht nach höchstens %2 Gatterlaufzeiten fest</translation>
     </message>
     <message>
         <source>A%1 and B%2: %3</source>
@@ -405,6 +408,20 @@ Summe = %3, Übertrag %4</translation>
     <message>
         <source>Decimal</source>
         <translation>Dezimal</translation>
+    </message>
+    <message numerus="yes">
+        <source>settled after %n gate delays in the last change</source>
+        <translation>
+            <numerusform>nach %n Gatterlaufzeit stabil bei der letzten Änderung</numerusform>
+            <numerusform>nach %n Gatterlaufzeiten stabil bei der letzten Änderung</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 settles after at most %n gate delays</source>
+        <translation>
+            <numerusform>%1 steht nach höchstens %n Gatterlaufzeit fest</numerusform>
+            <numerusform>%1 steht nach höchstens %n Gatterlaufzeiten fest</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -773,6 +790,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Full screen</source>
         <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Press F11 or Esc to leave full screen</source>
+        <translation>F11 oder Esc beendet den Vollbildmodus</translation>
     </message>
 </context>
 <context>

@@ -347,6 +347,17 @@
     </message>
 </context>
 <context>
+    <name>ResetActions</name>
+    <message>
+        <source>Open all switches</source>
+        <translation>Abrir todos los interruptores</translation>
+    </message>
+    <message>
+        <source>Keep the switches when I come back</source>
+        <translation>Mantener los interruptores al volver</translation>
+    </message>
+</context>
+<context>
     <name>StateTexts</name>
     <message>
         <source>%1: %2</source>
@@ -367,14 +378,6 @@
     <message>
         <source>%1 = %2, weight %3</source>
         <translation>%1 = %2, peso %3</translation>
-    </message>
-    <message>
-        <source>settled after %1 gate delays in the last change</source>
-        <translation>estable tras %1 retardos de puerta en el último cambio</translation>
-    </message>
-    <message>
-        <source>%1 settles after at most %2 gate delays</source>
-        <translation>%1 se estabiliza tras a lo sumo %2 retardos de puerta</translation>
     </message>
     <message>
         <source>A%1 and B%2: %3</source>
@@ -405,6 +408,20 @@ suma = %3, acarreo %4</translation>
     <message>
         <source>Decimal</source>
         <translation>Decimal</translation>
+    </message>
+    <message numerus="yes">
+        <source>settled after %n gate delays in the last change</source>
+        <translation>
+            <numerusform>estable tras %n retardo de puerta en el último cambio</numerusform>
+            <numerusform>estable tras %n retardos de puerta en el último cambio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 settles after at most %n gate delays</source>
+        <translation>
+            <numerusform>%1 se estabiliza tras a lo sumo %n retardo de puerta</numerusform>
+            <numerusform>%1 se estabiliza tras a lo sumo %n retardos de puerta</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -773,6 +790,10 @@ Do you want to replace it?</source>
     <message>
         <source>Full screen</source>
         <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Press F11 or Esc to leave full screen</source>
+        <translation>Pulse F11 o Esc para salir de la pantalla completa</translation>
     </message>
 </context>
 <context>

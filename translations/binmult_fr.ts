@@ -347,6 +347,17 @@
     </message>
 </context>
 <context>
+    <name>ResetActions</name>
+    <message>
+        <source>Open all switches</source>
+        <translation>Ouvrir tous les interrupteurs</translation>
+    </message>
+    <message>
+        <source>Keep the switches when I come back</source>
+        <translation>Garder les interrupteurs à mon retour</translation>
+    </message>
+</context>
+<context>
     <name>StateTexts</name>
     <message>
         <source>%1: %2</source>
@@ -367,14 +378,6 @@
     <message>
         <source>%1 = %2, weight %3</source>
         <translation>%1 = %2, poids %3</translation>
-    </message>
-    <message>
-        <source>settled after %1 gate delays in the last change</source>
-        <translation>stabilisé après %1 temps de porte lors du dernier changement</translation>
-    </message>
-    <message>
-        <source>%1 settles after at most %2 gate delays</source>
-        <translation>%1 se stabilise après au plus %2 temps de propagation de porte</translation>
     </message>
     <message>
         <source>A%1 and B%2: %3</source>
@@ -405,6 +408,20 @@ somme = %3, retenue %4</translation>
     <message>
         <source>Decimal</source>
         <translation>Décimal</translation>
+    </message>
+    <message numerus="yes">
+        <source>settled after %n gate delays in the last change</source>
+        <translation>
+            <numerusform>stabilisé après %n temps de porte lors du dernier changement</numerusform>
+            <numerusform>stabilisé après %n temps de porte lors du dernier changement</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 settles after at most %n gate delays</source>
+        <translation>
+            <numerusform>%1 se stabilise après au plus %n temps de propagation de porte</numerusform>
+            <numerusform>%1 se stabilise après au plus %n temps de propagation de porte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -773,6 +790,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Full screen</source>
         <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Press F11 or Esc to leave full screen</source>
+        <translation>Appuyez sur F11 ou Échap pour quitter le plein écran</translation>
     </message>
 </context>
 <context>

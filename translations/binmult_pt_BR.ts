@@ -347,6 +347,17 @@
     </message>
 </context>
 <context>
+    <name>ResetActions</name>
+    <message>
+        <source>Open all switches</source>
+        <translation>Abrir todas as chaves</translation>
+    </message>
+    <message>
+        <source>Keep the switches when I come back</source>
+        <translation>Manter as chaves quando eu voltar</translation>
+    </message>
+</context>
+<context>
     <name>StateTexts</name>
     <message>
         <source>%1: %2</source>
@@ -367,14 +378,6 @@
     <message>
         <source>%1 = %2, weight %3</source>
         <translation>%1 = %2, peso %3</translation>
-    </message>
-    <message>
-        <source>settled after %1 gate delays in the last change</source>
-        <translation>estável após %1 atrasos de porta na última mudança</translation>
-    </message>
-    <message>
-        <source>%1 settles after at most %2 gate delays</source>
-        <translation>%1 se estabiliza após no máximo %2 atrasos de porta</translation>
     </message>
     <message>
         <source>A%1 and B%2: %3</source>
@@ -405,6 +408,20 @@ soma = %3, vai-um %4</translation>
     <message>
         <source>Decimal</source>
         <translation>Decimal</translation>
+    </message>
+    <message numerus="yes">
+        <source>settled after %n gate delays in the last change</source>
+        <translation>
+            <numerusform>estável após %n atraso de porta na última mudança</numerusform>
+            <numerusform>estável após %n atrasos de porta na última mudança</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 settles after at most %n gate delays</source>
+        <translation>
+            <numerusform>%1 se estabiliza após no máximo %n atraso de porta</numerusform>
+            <numerusform>%1 se estabiliza após no máximo %n atrasos de porta</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -773,6 +790,10 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Full screen</source>
         <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Press F11 or Esc to leave full screen</source>
+        <translation>Pressione F11 ou Esc para sair da tela cheia</translation>
     </message>
 </context>
 <context>

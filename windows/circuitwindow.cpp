@@ -200,7 +200,8 @@ bool CircuitWindow::event(QEvent *event) {
     // program's own dialogs, menus and tooltips do not, nor does the window manager
     // taking the keyboard while the window is dragged or its window menu is open.
     if (event->type() == QEvent::Show ||
-        (event->type() == QEvent::WindowActivate && returningFromAnotherApplication()))
+        (event->type() == QEvent::WindowActivate && returningFromAnotherApplication() &&
+         !keepSwitchesOnReturn))
         FormActivate();
     return QDialog::event(event);
 }

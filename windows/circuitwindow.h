@@ -44,6 +44,8 @@ public:
     TSwitches Switches;
     TStatus SwitchStates;
     TStatus LedStates;
+    // Whether a return from another application leaves the switches as they are.
+    bool keepSwitchesOnReturn = false;
 
     std::span<const TSwitchData> switchTable() const { return m_switchTable; }
 

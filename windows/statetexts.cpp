@@ -78,12 +78,11 @@ QString StateTexts::ledToolTip(const CircuitWindow &window, qsizetype led) {
     const CircuitState &state = window.state();
     const CircuitModel &model = state.model();
     if (state.changed())
-        lines << tr("settled after %1 gate delays in the last change")
-                     .arg(state.settledAfter(model.productSlot(bit.mid(1).toInt())));
+        lines << tr("settled after %n gate delays in the last change", nullptr,
+                    state.settledAfter(model.productSlot(bit.mid(1).toInt())));
     const int slowest = model.slowestProductBit();
-    lines << tr("%1 settles after at most %2 gate delays")
-                 .arg(QStringLiteral("C%1").arg(slowest))
-                 .arg(model.worstSettling(slowest));
+    lines << tr("%1 settles after at most %n gate delays", nullptr, model.worstSettling(slowest))
+                 .arg(QStringLiteral("C%1").arg(slowest));
     return lines.join(QLatin1Char('\n'));
 }
 

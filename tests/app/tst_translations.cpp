@@ -131,6 +131,61 @@ void withMessageBox(const std::function<void()> &open,
     open();
 }
 
+// The dialogs the program shows beside its windows, as a user reads them: for the About box
+// and F1 in every window, its title, each line of its text and its buttons.
+QList<QStringList> dialogLines() {
+    QList<QStringList> dialogs;
+    const auto read = [&](QMessageBox *box) {
+        QStringList lines{box->windowTitle()};
+        lines += box->text().split(QLatin1Char('\n'));
+        for (const QAbstractButton *button : box->buttons())
+            lines << button->text().remove(QLatin1Char('&'));
+        dialogs << lines;
+    };
+    withMessageBox([] { fBinMult->mHelpAboutClick(); }, read);
+    for (QWidget *window : allWindows())
+        for (QAction *action : window->actions())
+            if (action->shortcut() == QKeySequence(QKeySequence::HelpContents))
+                withMessageBox([action] { action->trigger(); }, read);
+    return dialogs;
+}
+
+// Every translation in a .ts file that is its source again, as "context: source"; a
+// counted text counts when any of its forms is.
+QStringList untranslatedInFile(const QString &fileName) {
+    QStringList same;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + fileName};
+    QXmlStreamReader ts(&file);
+    QString context, source;
+    while (!ts.atEnd()) {
+        ts.readNext();
+        if (!ts.isStartElement())
+            continue;
+        if (ts.name() == QLatin1String("name"))
+            context = ts.readElementText();
+        else if (ts.name() == QLatin1String("source"))
+            source = ts.readElementText();
+        else if (ts.name() == QLatin1String("translation") &&
+                 ts.attributes().value(QLatin1String("type")).isEmpty()) {
+            QStringList forms;
+            while (ts.readNext() != QXmlStreamReader::EndElement ||
+                   ts.name() != QLatin1String("translation")) {
+                if (ts.isCharacters() && forms.isEmpty())
+                    forms << ts.text().toString();
+                if (ts.isStartElement() && ts.name() == QLatin1String("numerusform"))
+                    forms << ts.readElementText();
+            }
+            if (forms.size() > 1)
+                forms.removeFirst(); // the white space before the first form
+            if (forms.contains(source))
+                same << context + QStringLiteral(": ") + source;
+        }
+    }
+    return same;
+}
+
 // Every text turned into a longer accented form, "Close" into "[Çļöšê~~]": an English
 // word left over is a text nobody marked for translation.
 class PseudoTranslator : public QTranslator {
@@ -237,8 +292,21 @@ private slots:
                 if (ts.name() == QLatin1String("source")) {
                     source = ts.readElementText();
                 } else if (ts.name() == QLatin1String("translation")) {
+                    // A counted text: each of its forms is a translation of its own.
                     const QString type = ts.attributes().value(QLatin1String("type")).toString();
-                    messages.append({source, ts.readElementText(), type});
+                    QString text;
+                    bool counted = false;
+                    while (ts.readNext() != QXmlStreamReader::EndElement ||
+                           ts.name() != QLatin1String("translation")) {
+                        if (ts.isCharacters())
+                            text += ts.text();
+                        if (ts.isStartElement() && ts.name() == QLatin1String("numerusform")) {
+                            counted = true;
+                            messages.append({source, ts.readElementText(), type});
+                        }
+                    }
+                    if (!counted)
+                        messages.append({source, text, type});
                 }
             }
             return messages;
@@ -378,6 +446,108 @@ private slots:
         QCOMPARE(helps, 4);
         QCOMPARE(wrong.join(QLatin1String("\n")), QString());
         QVERIFY(fBinMult->windowTitle().startsWith(QLatin1Char('[')));
+    }
+
+    // The About box and F1 in every window read in the language as a user sees them: the
+    // title, every line and the buttons differ from English, but for the program's name.
+    void dialogsAreTranslated_data() { languages_data(); }
+    void dialogsAreTranslated() {
+        QFETCH(QString, language);
+        open([] {});
+        const QList<QStringList> english = dialogLines();
+        open([&] { QVERIFY(!installTranslations({language}).isEmpty()); });
+        const QList<QStringList> shown = dialogLines();
+        QCOMPARE(shown.size(), 5);
+        QCOMPARE(english.size(), shown.size());
+        // What every language writes alike.
+        static const QStringList alike = {QStringLiteral("OK"), QStringLiteral("Pelmora")};
+        QStringList wrong;
+        for (qsizetype dialog = 0; dialog < shown.size(); ++dialog) {
+            QCOMPARE(shown[dialog].size(), english[dialog].size());
+            for (qsizetype line = 0; line < shown[dialog].size(); ++line)
+                if (const QString &text = shown[dialog][line]; !text.trimmed().isEmpty() &&
+                                                               text == english[dialog][line] &&
+                                                               !alike.contains(text))
+                    wrong << QStringLiteral("%1, line %2: \"%3\"")
+                                 .arg(shown[dialog].first())
+                                 .arg(line)
+                                 .arg(text);
+        }
+        QCOMPARE(wrong.join(QLatin1String("\n")), QString());
+    }
+
+    // A translation that is its source again is a text left in English, unless it is one
+    // of those that every language writes alike: symbols, names, formats.
+    void noTranslationIsItsSource_data() { languages_data(); }
+    void noTranslationIsItsSource() {
+        QFETCH(QString, language);
+        // Formats and symbols, in every language: the operands' letters are names too.
+        static const QStringList symbols = {QStringLiteral("%1: %2"),  QStringLiteral("%1 = %2"),
+                                            QStringLiteral("%1: %2."), QStringLiteral(" Hex "),
+                                            QStringLiteral(" Dec "),   QStringLiteral("A"),
+                                            QStringLiteral("B"),       QStringLiteral("C"),
+                                            QStringLiteral("&A:"),     QStringLiteral("&B:")};
+        // Words a language writes as English does.
+        static const QHash<QString, QStringList> words = {
+            {QStringLiteral("Bit %1"),
+             {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+              QStringLiteral("pt_BR")}},
+            {QStringLiteral("Hexadecimal"), {QStringLiteral("es"), QStringLiteral("pt_BR")}},
+            {QStringLiteral("hexadecimal"), {QStringLiteral("es"), QStringLiteral("pt_BR")}},
+            {QStringLiteral("Decimal"), {QStringLiteral("es"), QStringLiteral("pt_BR")}},
+            {QStringLiteral("Multiplication."), {QStringLiteral("fr")}},
+            {QStringLiteral("Circuit"), {QStringLiteral("fr")}},
+            {QStringLiteral("Operand %1"), {QStringLiteral("de")}},
+            // A file name, kept in the letters every file system and mail program takes.
+            {QStringLiteral("every-input.csv"), {QStringLiteral("ar")}}};
+        QStringList wrong;
+        for (const QString &text : untranslatedInFile(
+                 QStringLiteral(BINMULT_SOURCE_DIR "/translations/binmult_%1.ts").arg(language)))
+            if (const QString source = text.section(QStringLiteral(": "), 1);
+                !symbols.contains(source) && !words.value(source).contains(language))
+                wrong << text;
+        QCOMPARE(wrong.join(QLatin1String("\n")), QString());
+    }
+
+    // Each counted text takes the form its number needs in each language, English
+    // included: "1 gate delay", "2 gate delays"; Arabic has six forms.
+    void countedTextsTakeTheirForms_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("forms");
+        QTest::newRow("en") << QStringLiteral("en") << 2;
+        QTest::newRow("de") << QStringLiteral("de") << 2;
+        QTest::newRow("fr") << QStringLiteral("fr") << 1; // "temps" is both
+        QTest::newRow("es") << QStringLiteral("es") << 2;
+        QTest::newRow("pt_BR") << QStringLiteral("pt_BR") << 2;
+        QTest::newRow("ar") << QStringLiteral("ar") << 6;
+    }
+    void countedTextsTakeTheirForms() {
+        QFETCH(QString, language);
+        QFETCH(int, forms);
+        installTranslations({language});
+        // Arabic's forms: zero, one, two, a few (3 to 10), many (11 to 99), other.
+        const QList<int> counts = {0, 1, 2, 3, 11, 100};
+        for (const char *source : {"settled after %n gate delays in the last change",
+                                   "%1 settles after at most %n gate delays"}) {
+            QSet<QString> seen;
+            for (int n : counts) {
+                const QString text = QCoreApplication::translate("StateTexts", source, nullptr, n);
+                QVERIFY2(text.contains(QString::number(n)) || text.contains(QLocale().toString(n)),
+                         qPrintable(text));
+                QVERIFY2(!text.contains(QLatin1String("%n")), qPrintable(text));
+                // The text less its number: what is left is the form.
+                seen.insert(QString(text).remove(
+                    QRegularExpression(QStringLiteral("(?<![%\\d])%1(?!\\d)").arg(n))));
+            }
+            QVERIFY2(
+                seen.size() == forms,
+                qPrintable(QStringList(seen.cbegin(), seen.cend()).join(QLatin1String(" | "))));
+        }
+        if (language == QLatin1String("en"))
+            QCOMPARE(QCoreApplication::translate("StateTexts",
+                                                 "settled after %n gate delays in the last change",
+                                                 nullptr, 1),
+                     QStringLiteral("settled after 1 gate delay in the last change"));
     }
 
     void theFirstLanguageTheProgramHasWins_data() {

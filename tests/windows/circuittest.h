@@ -17,6 +17,7 @@
 #include "startup.h"
 #include "switchpanel.h"
 
+#include <QAction>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -25,7 +26,9 @@
 #include <QLineEdit>
 #include <QRect>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -372,6 +375,40 @@ public:
 
 private:
     std::unique_ptr<ApplicationWindows> m_windows;
+};
+
+} // namespace circuittest
+
+namespace circuittest {
+
+// The window's command with this (untranslated) text, as its context menu lists it.
+inline QAction *windowAction(const QWidget *window, const QString &text) {
+    for (QAction *candidate : window->actions())
+        if (candidate->text() == text)
+            return candidate;
+    return nullptr;
+}
+
+// A CircuitFixture whose test keeps what the program remembers to itself, emptied after
+// each test, and fails on any warning.
+class OwnSettingsFixture : public CircuitFixture {
+public:
+    void initTestCase() {
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        CircuitFixture::initTestCase();
+    }
+    void init() {
+        failOnUnexpectedWarnings();
+        CircuitFixture::init();
+    }
+    void cleanup() {
+        QSettings().clear();
+        CircuitFixture::cleanup();
+    }
+
+private:
+    QTemporaryDir m_settings;
 };
 
 } // namespace circuittest
