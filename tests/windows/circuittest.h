@@ -274,7 +274,7 @@ inline QStringList expectedDisplay(const DisplayFormat &format, int a, int b) {
 // the edits as they stand on the screen, top to bottom.
 inline QStringList shownDisplay(const QWidget *window) {
     QStringList texts;
-    if (const auto *grid = window->findChild<const QTableWidget *>()) {
+    if (const auto *grid = window->findChild<const QTableWidget *>(QStringLiteral("sgMult"))) {
         for (int row = 1; row < grid->rowCount(); ++row)
             for (int column = 1; column < grid->columnCount(); ++column)
                 texts << gridCell(grid, column, row);

@@ -34,7 +34,7 @@ QString accessibleName(QWidget *widget) {
 QString read(QWidget *window, const Said &said) {
     const QString part = QLatin1String(said.part);
     if (said.reading == Reading::Cell) {
-        const auto *grid = window->findChild<const QTableWidget *>();
+        const auto *grid = window->findChild<const QTableWidget *>(QStringLiteral("sgMult"));
         const QTableWidgetItem *item =
             grid ? grid->item(part.section(',', 0, 0).toInt(), part.section(',', 1).toInt())
                  : nullptr;
