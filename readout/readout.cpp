@@ -6,6 +6,7 @@
 #include "circuitwindow.h"
 #include "leddescriptions.h"
 #include "levelsview.h"
+#include "numberboxes.h"
 #include "replayspeech.h"
 #include "schematicaccess.h"
 #include "signaltable.h"
@@ -59,5 +60,6 @@ void attachReadout(std::initializer_list<CircuitWindow *> windows) {
         new ReplaySpeech(window);
         new LedDescriptions(window);
         new ShowingParts(window);
+        readNumberBoxesOnce(window);
     }
 }
