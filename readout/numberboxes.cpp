@@ -62,5 +62,9 @@ void readNumberBoxesOnce(QWidget *window) {
             continue;
         box->setProperty(BoxProperty, true);
         box->installEventFilter(filter);
+        // An interface made before this one was installed gives way to it.
+        if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(box);
+            made && !dynamic_cast<BoxAccessible *>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }

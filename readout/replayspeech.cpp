@@ -9,13 +9,16 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The switches and the product bits: what the student sees change, by the names drawn.
 QString visibleName(const CircuitModel &model, int slot) {
     const SignalSlot &signal = model.signalSlots()[static_cast<std::size_t>(slot)];
     if (signal.kind == SignalKind::Input)
-        return QStringLiteral("%1%2").arg(signal.unit == 0 ? u'A' : u'B').arg(signal.bit);
+        return QStringLiteral("%1%2").arg(QChar(signal.unit == 0 ? u'A' : u'B')).arg(signal.bit);
     return QStringLiteral("C%1").arg(signal.bit);
 }
 
@@ -30,7 +33,13 @@ QString ReplaySpeech::frame(const CircuitState &state, int delay) {
     QStringList changes;
     int inner = 0;
     const int shown = model.inputCount() + model.productBits();
+    // A wire is several slots (a gate's output, an adder's input): counted once.
+    std::vector<int> seen;
     for (int slot = 0; slot < static_cast<int>(model.signalSlots().size()); ++slot) {
+        const int identity = model.identities()[static_cast<std::size_t>(slot)];
+        if (std::find(seen.begin(), seen.end(), identity) != seen.end())
+            continue;
+        seen.push_back(identity);
         // At delay 0 only the input that changed differs from the settled state before.
         const bool before = delay > 0 ? state.levelAt(slot, delay - 1)
                                       : state.timed()[static_cast<std::size_t>(slot)].Before;
@@ -48,7 +57,7 @@ QString ReplaySpeech::frame(const CircuitState &state, int delay) {
             changes << (now ? tr("%1 rises to 1") : tr("%1 falls to 0")).arg(name);
     }
     if (changes.isEmpty())
-        changes << (inner > 0 ? tr("%n signals inside change, no LED", nullptr, inner)
+        changes << (inner > 0 ? tr("no LED changes; signals changing inside: %1").arg(inner)
                               : tr("nothing changes"));
     return tr("Delay %1: %2.").arg(delay).arg(changes.join(QStringLiteral("; ")));
 }

@@ -61,7 +61,7 @@ QString SignalTable::computedBy(int slot) const {
     };
     switch (signal.kind) {
     case SignalKind::Input:
-        return tr("switch %1%2").arg(signal.unit == 0 ? u'A' : u'B').arg(signal.bit);
+        return tr("switch %1%2").arg(QChar(signal.unit == 0 ? u'A' : u'B')).arg(signal.bit);
     case SignalKind::And:
         return tr("AND gate of A%1 and B%2").arg(signal.unit).arg(signal.bit);
     case SignalKind::HalfSum:

@@ -439,12 +439,18 @@ void sendPartsShowing(QWidget *window) {
     const QRect drawing = drawingBounds(window);
     // Past the filter that keeps parts appearing quiet.
     const QScopedValueRollback<bool> sending(sendingPartsShowing, true);
+    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(handler);
     for (QObject *object : window->children()) {
         auto *part = qobject_cast<QWidget *>(object);
         if (!part || part->isWindow() || !part->isVisible() || !inCircuit(part, drawing))
             continue;
         QAccessibleEvent shown(part, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
+        // Straight to the handler: the filter's, or a test's in front of it.
+        if (handler)
+            handler(&shown);
+        else
+            QAccessible::updateAccessibility(&shown);
     }
 }
 

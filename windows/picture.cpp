@@ -90,8 +90,8 @@ void printByKeyboard(QPrintPreviewDialog *preview) {
         for (QAction *action : bar->actions()) {
             if (action->text() != print)
                 continue;
-            action->setShortcuts({QKeySequence::Print, QKeySequence(Qt::Key_Return),
-                                  QKeySequence(Qt::Key_Enter)});
+            action->setShortcuts(
+                {QKeySequence::Print, QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
             if (QWidget *button = bar->widgetForAction(action))
                 button->setFocusPolicy(Qt::StrongFocus);
         }
