@@ -85,7 +85,9 @@ void tellSaved(QWidget *window, const QString &fileName) {
 // The preview's Print button takes no focus, and no key prints: Tab reaches it, Ctrl+P
 // and Return print, and the preview says so.
 void printByKeyboard(QPrintPreviewDialog *preview) {
-    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    // Qt's own text, in Qt's own translation: not one of the program's.
+    static constexpr char QtContext[] = "QPrintPreviewDialog", QtPrint[] = "Print";
+    const QString print = QCoreApplication::translate(QtContext, QtPrint);
     for (QToolBar *bar : preview->findChildren<QToolBar *>())
         for (QAction *action : bar->actions()) {
             if (action->text() != print)

@@ -124,7 +124,7 @@ private slots:
             QCOMPARE(child->parent(), top);
             // The panels beside the drawing stand in a splitter of their own.
             if (child->role() == QAccessible::Splitter &&
-                child->object()->objectName() != QLatin1String("panels"))
+                (!child->object() || child->object()->objectName() != QLatin1String("panels")))
                 circuits << child;
         }
         QCOMPARE(circuits.size(), 1);
