@@ -17,6 +17,12 @@ class BoxAccessible : public QAccessibleWidget {
 public:
     explicit BoxAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::StaticText) {}
 
+    // What the box shows, for whoever asks for it; not read out with the name.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return static_cast<QLineEdit *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;

@@ -8,6 +8,7 @@
 #include "wireprobe.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -106,9 +107,15 @@ void SignalTable::showEvent(QShowEvent *event) {
 void SignalTable::setShownByKey(bool shown) {
     // A tab stop only while it shows: the window's designed one is Close alone.
     setFocusPolicy(shown ? Qt::StrongFocus : Qt::NoFocus);
+    if (shown && QApplication::focusWidget() != this)
+        m_returnTo = QApplication::focusWidget();
     setVisible(shown);
-    if (!shown)
+    // Closed, the table gives the focus back to where S was pressed.
+    if (!shown) {
+        if (m_returnTo && m_returnTo->isVisible())
+            m_returnTo->setFocus(Qt::OtherFocusReason);
         return;
+    }
     if (!currentItem())
         setCurrentCell(0, 0);
     setFocus(Qt::ShortcutFocusReason);

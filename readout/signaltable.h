@@ -4,6 +4,7 @@
 
 #include "circuitview.h"
 
+#include <QPointer>
 #include <QTableWidget>
 
 #include <vector>
@@ -35,4 +36,5 @@ private:
     CircuitWindow *m_window;
     QAction *m_action;
     std::vector<int> m_identities; // one per row
+    QPointer<QWidget> m_returnTo;
 };

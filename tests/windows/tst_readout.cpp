@@ -210,6 +210,7 @@ private slots:
 
         QTest::keyClick(window->windowHandle(), Qt::Key_S);
         QVERIFY(table->isHidden());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btClose"));
         QVERIFY(!(table->focusPolicy() & Qt::TabFocus)); // Close is the only tab stop again
     }
 
