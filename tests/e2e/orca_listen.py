@@ -90,6 +90,12 @@ class Orca:
                     return int(hours) * 3600 + int(minutes) * 60 + float(seconds)
         raise Failure(f"Orca never said {pattern!r}")
 
+    def showing(self, since):
+        """What Orca was told shows since this point of the log, one line per object."""
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            log.seek(since)
+            return re.findall(r"EVENT MANAGER: object:state-changed:showing for (.*)", log.read())
+
     def size(self):
         return os.path.getsize(self.log) if os.path.exists(self.log) else 0
 
@@ -169,6 +175,7 @@ def circuit_window(student, button, title, bits, toggles, numbers, then=None):
     since = student.orca.size()
     student.press(f"Space on '{button}' opens the window", ["space"], re.escape(title),
                   r"Type a switch's name to toggle it")
+    flat_review_parts(student, since)
     # By Orca's own clock: from its echo of the key to the window's title.
     echo = student.orca.spoken_at(since, r"space")
     heard = student.orca.spoken_at(since, re.escape(title))
@@ -188,6 +195,24 @@ def circuit_window(student, button, title, bits, toggles, numbers, then=None):
                   rf"^notification {bits[0]} open\. Product")
     student.press("Space on Close returns to the main window", ["space"],
                   rf"^{re.escape(button)} push button")
+
+
+def flat_review_parts(student, since):
+    """Flat review reads what Orca holds as showing: every gate and adder must have told it
+    so, with their values, once the window showed."""
+    deadline = time.monotonic() + TIMEOUT
+    wanted = [r"^\[image \| A0 and B0: [01]\].* \(1, 0,",
+              r"^\[image \| (Half adder: [01] \+ [01] = sum [01]|4-bit adder, X = [01] [01] [01] "
+              r"[01] \(\d+\), Y = )"]
+    while True:
+        shown = student.orca.showing(since)
+        missing = [p for p in wanted if not any(re.search(p, line) for line in shown)]
+        if not missing:
+            break
+        if time.monotonic() > deadline:
+            raise Failure(f"flat review: Orca was not told {missing} shows; it was told {shown}")
+        time.sleep(0.05)
+    print("PASS: Orca is told that the gates and adders show, with their values")
 
 
 def number_boxes(student):
