@@ -29,16 +29,24 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == m_window && event->type() == QEvent::Show)
+        if (watched != m_window)
+            return QObject::eventFilter(watched, event);
+        // Once it is active, so that Orca speaks the window before it reads these.
+        if (event->type() == QEvent::Show)
+            m_pending = true;
+        else if (event->type() == QEvent::WindowActivate && m_pending) {
+            m_pending = false;
             QTimer::singleShot(0, this, [this] {
                 if (m_window->isVisible())
                     screenreader::sendPartsShowing(m_window);
             });
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QWidget *m_window;
+    bool m_pending = false;
 };
 
 } // namespace
