@@ -4,7 +4,7 @@
 Orca speaks after each keystroke: opening each window, toggling every bit, reading the
 numbers, the grid, the keyboard help, a missing switch, L, a replay, the signals table, N
 after a reset, the 4x3 number boxes, the main window's explanations, the menus by Alt and
-by F10, and Exit. Run by tests/e2e/orca.sh on a private X server and session bus.
+by F10, and Exit; then a few of them in German. Run by tests/e2e/orca.sh on a private X server and session bus.
    orca_listen.py <path to binmult> <scratch folder> [seconds an answer may take]
 Prints PASS and FIGURE lines, or what failed with everything Orca said, and exits non-zero
 on failure."""
@@ -231,6 +231,25 @@ def number_boxes(student):
                   r"^Close push button")
 
 
+def german(student, program_path):
+    """The program in German, under the same Orca: bits still digit by digit."""
+    student.program = subprocess.Popen([program_path], env={**os.environ, "LANGUAGE": "de"})
+    try:
+        student.press("German: the main window is announced", [], r"push button")
+        student.press("German: Space opens the 2x2 window", ["space"],
+                      re.escape("Binärer Multiplizierer, 2 Bit mal 2 Bit."))
+        student.press("German: typing B1 is spoken digit by digit", ["b", "1"],
+                      r"^notification B1 geschlossen\. Produkt 0, binär 0 0 0 0\.?$")
+        student.press("German: typing A1 too", ["a", "1"],
+                      r"^notification A1 geschlossen\. Produkt 4, binär 0 1 0 0\.?$")
+        student.press("German: L", ["l"], r"^notification Signalpegel (angezeigt|ausgeblendet)\.?$")
+        student.press("German: L again", ["l"],
+                      r"^notification Signalpegel (angezeigt|ausgeblendet)\.?$")
+    finally:
+        student.program.kill()
+        student.program.wait()
+
+
 def walk(program_path, scratch):
     orca = Orca(scratch)
     orca.start()
@@ -345,6 +364,7 @@ def walk(program_path, scratch):
         if status != 0:
             raise Failure(f"the program exited with {status}")
         print("PASS: the program exited")
+        german(student, program_path)
         for figure in student.figures:
             print(figure)
         print(f"FIGURE: events reaching Orca per toggle: {min(student.events)} to "
