@@ -10,6 +10,7 @@
 #include "desktopkeys.h"
 #include "inputviews.h"
 #include "lookinside.h"
+#include "readout.h"
 #include "translation.h"
 #include "workingpanel.h"
 
@@ -99,6 +100,7 @@ ApplicationWindows::ApplicationWindows() {
     attachWorking({fBinMult22, fBinMult42, fBinMult43});
     attachLookInside({fBinMult22, fBinMult42, fBinMult43});
     attachDesktopKeys({fBinMult22, fBinMult42, fBinMult43});
+    attachReadout({fBinMult22, fBinMult42, fBinMult43});
 }
 
 ApplicationWindows::~ApplicationWindows() {

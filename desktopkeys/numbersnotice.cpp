@@ -4,35 +4,25 @@
 
 #include "circuitwindow.h"
 #include "notice.h"
-#include "statetexts.h"
 
-#include <QAction>
-#include <QLineEdit>
-#include <QTableWidget>
 
 namespace {
 
 // Where the window shows its numbers: the result grid, or the number edits.
 QRect numberDisplays(const CircuitWindow *window) {
     QRect area;
-    for (const QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!child->isHidden() &&
-            (qobject_cast<const QTableWidget *>(child) || qobject_cast<const QLineEdit *>(child)))
-            area |= child->geometry();
+    for (const QWidget *display : window->displays())
+        area |= display->geometry();
     return area;
 }
 
 } // namespace
 
 void showNumbersOnN(CircuitWindow *window) {
-    for (QAction *action : window->actions()) {
-        if (action->shortcut() != QKeySequence(Qt::Key_N))
-            continue;
-        QObject::connect(action, &QAction::triggered, window, [window] {
+    QObject::connect(
+        window, &CircuitWindow::numbersRead, window, [window](const QString &sentence) {
             const QRect displays = numberDisplays(window);
             // Just above the numbers, so they stay readable beside it.
-            Notice::showIn(window, StateTexts::numbers(*window),
-                           {displays.center().x(), displays.top() - 30});
+            Notice::showIn(window, sentence, {displays.center().x(), displays.top() - 30});
         });
-    }
 }

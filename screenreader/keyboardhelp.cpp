@@ -28,7 +28,8 @@ QString keyboardHelp(const QWidget *window, const QStringList &switchBits,
         lines << tr("Type a switch's name to toggle it, the letter and then the digit: %1.")
                      .arg(switchBits.join(QStringLiteral(", ")));
     for (const QAction *action : window->actions()) {
-        if (action->shortcut().isEmpty() || !action->isVisible())
+        // Only what can run now: no replay before there is a change.
+        if (action->shortcut().isEmpty() || !action->isVisible() || !action->isEnabled())
             continue;
         lines << tr("%1: %2.").arg(action->text().remove(QLatin1Char('&')),
                                    action->shortcut().toString(QKeySequence::NativeText));

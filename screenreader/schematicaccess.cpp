@@ -12,8 +12,16 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTextDocumentFragment>
 #include <QVariant>
+
+namespace {
+
+// While sendPartsShowing speaks for the parts.
+bool sendingPartsShowing = false;
+
+} // namespace
 
 namespace screenreader {
 
@@ -283,6 +291,8 @@ private:
 // notifications only, and its window's activation already says the window is there.
 // Name and state changes all go out: the screen reader keeps copies of names.
 bool reachesScreenReader(const QAccessibleEvent *event) {
+    if (sendingPartsShowing)
+        return true;
     QObject *object = event->object();
     if (!object || !object->isWidgetType())
         return true;
@@ -423,6 +433,25 @@ QAccessibleInterface *labelInterface(QLabel *label) {
 QAccessibleInterface *schematicWindowInterface(QWidget *window) {
     install();
     return new SchematicWindowAccessible(window);
+}
+
+void sendPartsShowing(QWidget *window) {
+    const QRect drawing = drawingBounds(window);
+    // Past the filter that keeps parts appearing quiet.
+    const QScopedValueRollback<bool> sending(sendingPartsShowing, true);
+    const QAccessible::UpdateHandler handler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(handler);
+    for (QObject *object : window->children()) {
+        auto *part = qobject_cast<QWidget *>(object);
+        if (!part || part->isWindow() || !part->isVisible() || !inCircuit(part, drawing))
+            continue;
+        QAccessibleEvent shown(part, QAccessible::ObjectShow);
+        // Straight to the handler: the filter's, or a test's in front of it.
+        if (handler)
+            handler(&shown);
+        else
+            QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void quietDecorations(QWidget *window) {

@@ -41,6 +41,11 @@ bool carriesMeaning(const QWidget *widget);
 void quietDecorations(QWidget *window);
 bool reachesScreenReader(const QAccessibleEvent *event);
 
+// Tells assistive technology that the circuit's parts show, once their window does. Their
+// own appearing is kept quiet, and Orca otherwise keeps what it learnt while the window
+// was hidden: parts "not showing", which flat review leaves out.
+void sendPartsShowing(QWidget *window);
+
 // The window's own interface, which hands out only the children that carry meaning. The
 // schematic's parts (switches, LEDs, gates, adders and the captions set in the drawing)
 // are the children of one object in between, the circuit.

@@ -109,8 +109,10 @@ void Replay::stop() {
     const bool wasRunning = m_stopAction->isEnabled();
     m_timer.stop();
     m_stopAction->setEnabled(false);
-    if (m_caption)
+    if (m_caption) {
         m_caption->hide();
+        m_caption->clear(); // or a screen reader keeps reading it in the window's description
+    }
     UpdateLeds(m_leds, m_ledStates);
     m_levels->setPaused(false);
     if (wasRunning)

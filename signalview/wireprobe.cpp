@@ -24,6 +24,10 @@ QString WireProbe::describe(int identity, bool level) const {
         return tr("+Vs, the supply = %1").arg(value);
     if (identity == m_state.model().identityOfConstant(false))
         return tr("0V, a constant 0 = %1").arg(value);
+    return tr("%1 = %2").arg(name(identity), value);
+}
+
+QString WireProbe::name(int identity) const {
     const auto &all = m_state.model().signalSlots();
     const auto &identities = m_state.model().identities();
     QString product, what;
@@ -83,7 +87,7 @@ QString WireProbe::describe(int identity, bool level) const {
     }
     if (!product.isEmpty())
         what = what.isEmpty() ? product : tr("%1: %2").arg(product, what);
-    return tr("%1 = %2").arg(what, value);
+    return what;
 }
 
 QString WireProbe::text(const QWidget *shape) const {

@@ -21,6 +21,8 @@ public:
 
     // The probe text of a wire or dot, for the present state; empty for other widgets.
     QString text(const QWidget *shape) const;
+    // The name of the signal of that identity, as the probe gives it: "A1 \u00b7 B2".
+    QString name(int identity) const;
 
 private:
     QString describe(int identity, bool level) const;

@@ -312,6 +312,28 @@
     </message>
 </context>
 <context>
+    <name>PictureSpeech</name>
+    <message>
+        <source>Saved %1 in %2</source>
+        <translation>حُفظ %1 في %2</translation>
+    </message>
+    <message>
+        <source>Ctrl+P or Return prints; Tab reaches the Print button.</source>
+        <translation>Ctrl+P أو Enter يطبع، ومفتاح Tab يصل إلى زر الطباعة.</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Signal levels shown</source>
+        <translation>مستويات الإشارات ظاهرة</translation>
+    </message>
+    <message>
+        <source>Signal levels hidden</source>
+        <translation>مستويات الإشارات مخفية</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>Replay the last change</source>
@@ -347,6 +369,41 @@
     </message>
 </context>
 <context>
+    <name>ReplaySpeech</name>
+    <message>
+        <source>%1 has a glitch</source>
+        <translation>في %1 نبضة عابرة</translation>
+    </message>
+    <message>
+        <source>%1 rises to 1</source>
+        <translation>%1 يرتفع إلى 1</translation>
+    </message>
+    <message>
+        <source>%1 falls to 0</source>
+        <translation>%1 ينخفض إلى 0</translation>
+    </message>
+    <message>
+        <source>no LED changes; signals changing inside: %1</source>
+        <translation>لا يتغير أي مصباح؛ الإشارات المتغيرة في الداخل: %1</translation>
+    </message>
+    <message>
+        <source>nothing changes</source>
+        <translation>لا شيء يتغير</translation>
+    </message>
+    <message>
+        <source>Delay %1: %2.</source>
+        <translation>التأخير %1: %2.</translation>
+    </message>
+    <message>
+        <source>Settled after %1 gate delays; the product did not change.</source>
+        <translation>استقر بعد %1 من تأخيرات البوابات؛ لم يتغير الناتج.</translation>
+    </message>
+    <message>
+        <source>Settled after %1 gate delays; C%2 settled last.</source>
+        <translation>استقر بعد %1 من تأخيرات البوابات؛ واستقر C%2 أخيرًا.</translation>
+    </message>
+</context>
+<context>
     <name>ResetActions</name>
     <message>
         <source>Open all switches</source>
@@ -355,6 +412,65 @@
     <message>
         <source>Keep the switches when I come back</source>
         <translation>إبقاء المفاتيح عند العودة</translation>
+    </message>
+</context>
+<context>
+    <name>SignalTable</name>
+    <message>
+        <source>Signals</source>
+        <translation>الإشارات</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>الإشارة</translation>
+    </message>
+    <message>
+        <source>Computed by</source>
+        <translation>يحسبها</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
+        <source>Settled after</source>
+        <translation>استقرت بعد</translation>
+    </message>
+    <message>
+        <source>Read the signals</source>
+        <translation>قراءة الإشارات</translation>
+    </message>
+    <message>
+        <source>the 4-bit adder</source>
+        <translation>الجامع ذو 4 بتات</translation>
+    </message>
+    <message>
+        <source>the first 4-bit adder</source>
+        <translation>الجامع الأول ذو 4 بتات</translation>
+    </message>
+    <message>
+        <source>the second 4-bit adder</source>
+        <translation>الجامع الثاني ذو 4 بتات</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>نصف الجامع الأول</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>نصف الجامع الثاني</translation>
+    </message>
+    <message>
+        <source>switch %1%2</source>
+        <translation>المفتاح %1%2</translation>
+    </message>
+    <message>
+        <source>AND gate of A%1 and B%2</source>
+        <translation>بوابة AND لـ A%1 و B%2</translation>
+    </message>
+    <message>
+        <source>%1 gate delays</source>
+        <translation>%1 من تأخيرات البوابات</translation>
     </message>
 </context>
 <context>
@@ -431,12 +547,28 @@ Y = %2
             <numerusform>يستقر %1 بعد %n تأخير بوابة على الأكثر</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The display shows %1 times %2 equals %3, from before; all switches are open.</source>
+        <translation>يعرض العرض %1 ضرب %2 يساوي %3، من قبل؛ وكل المفاتيح مفتوحة.</translation>
+    </message>
+    <message>
+        <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
+        <translation>جامع ذو 4 بتات، X = %1، Y = %2، المجموع = %3، الحمل %4</translation>
+    </message>
 </context>
 <context>
     <name>SwitchKeys</name>
     <message>
         <source>Switch %1: click it, or type %2 then %3</source>
         <translation>المفتاح %1: انقر عليه، أو اكتب %2 ثم %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 و%2</translation>
+    </message>
+    <message>
+        <source>No switch %1 in this window; its switches are %2.</source>
+        <translation>لا يوجد المفتاح %1 في هذه النافذة؛ مفاتيحها هي %2.</translation>
     </message>
 </context>
 <context>

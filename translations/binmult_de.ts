@@ -312,6 +312,28 @@
     </message>
 </context>
 <context>
+    <name>PictureSpeech</name>
+    <message>
+        <source>Saved %1 in %2</source>
+        <translation>%1 in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>Ctrl+P or Return prints; Tab reaches the Print button.</source>
+        <translation>Strg+P oder die Eingabetaste druckt; Tab erreicht die Schaltfläche Drucken.</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Signal levels shown</source>
+        <translation>Signalpegel angezeigt</translation>
+    </message>
+    <message>
+        <source>Signal levels hidden</source>
+        <translation>Signalpegel ausgeblendet</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>Replay the last change</source>
@@ -347,6 +369,41 @@
     </message>
 </context>
 <context>
+    <name>ReplaySpeech</name>
+    <message>
+        <source>%1 has a glitch</source>
+        <translation>%1 hat einen Störimpuls</translation>
+    </message>
+    <message>
+        <source>%1 rises to 1</source>
+        <translation>%1 steigt auf 1</translation>
+    </message>
+    <message>
+        <source>%1 falls to 0</source>
+        <translation>%1 fällt auf 0</translation>
+    </message>
+    <message>
+        <source>no LED changes; signals changing inside: %1</source>
+        <translation>keine LED ändert sich; Signale, die sich innen ändern: %1</translation>
+    </message>
+    <message>
+        <source>nothing changes</source>
+        <translation>nichts ändert sich</translation>
+    </message>
+    <message>
+        <source>Delay %1: %2.</source>
+        <translation>Laufzeit %1: %2.</translation>
+    </message>
+    <message>
+        <source>Settled after %1 gate delays; the product did not change.</source>
+        <translation>Nach %1 Gatterlaufzeiten stabil; das Produkt hat sich nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Settled after %1 gate delays; C%2 settled last.</source>
+        <translation>Nach %1 Gatterlaufzeiten stabil; C%2 stand zuletzt fest.</translation>
+    </message>
+</context>
+<context>
     <name>ResetActions</name>
     <message>
         <source>Open all switches</source>
@@ -355,6 +412,65 @@
     <message>
         <source>Keep the switches when I come back</source>
         <translation>Schalter bei der Rückkehr beibehalten</translation>
+    </message>
+</context>
+<context>
+    <name>SignalTable</name>
+    <message>
+        <source>Signals</source>
+        <translation>Signale</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Computed by</source>
+        <translation>Berechnet von</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Settled after</source>
+        <translation>Stabil nach</translation>
+    </message>
+    <message>
+        <source>Read the signals</source>
+        <translation>Signale lesen</translation>
+    </message>
+    <message>
+        <source>the 4-bit adder</source>
+        <translation>der 4-Bit-Addierer</translation>
+    </message>
+    <message>
+        <source>the first 4-bit adder</source>
+        <translation>der erste 4-Bit-Addierer</translation>
+    </message>
+    <message>
+        <source>the second 4-bit adder</source>
+        <translation>der zweite 4-Bit-Addierer</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>der erste Halbaddierer</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>der zweite Halbaddierer</translation>
+    </message>
+    <message>
+        <source>switch %1%2</source>
+        <translation>Schalter %1%2</translation>
+    </message>
+    <message>
+        <source>AND gate of A%1 and B%2</source>
+        <translation>UND-Gatter von A%1 und B%2</translation>
+    </message>
+    <message>
+        <source>%1 gate delays</source>
+        <translation>%1 Gatterlaufzeiten</translation>
     </message>
 </context>
 <context>
@@ -423,12 +539,28 @@ Summe = %3, Übertrag %4</translation>
             <numerusform>%1 steht nach höchstens %n Gatterlaufzeiten fest</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The display shows %1 times %2 equals %3, from before; all switches are open.</source>
+        <translation>Die Anzeige zeigt %1 mal %2 gleich %3, von vorher; alle Schalter sind offen.</translation>
+    </message>
+    <message>
+        <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
+        <translation>4-Bit-Addierer, X = %1, Y = %2, Summe = %3, Übertrag %4</translation>
+    </message>
 </context>
 <context>
     <name>SwitchKeys</name>
     <message>
         <source>Switch %1: click it, or type %2 then %3</source>
         <translation>Schalter %1: anklicken oder %2 und dann %3 tippen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>No switch %1 in this window; its switches are %2.</source>
+        <translation>Kein Schalter %1 in diesem Fenster; seine Schalter sind %2.</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,28 @@
     </message>
 </context>
 <context>
+    <name>PictureSpeech</name>
+    <message>
+        <source>Saved %1 in %2</source>
+        <translation>%1 guardado en %2</translation>
+    </message>
+    <message>
+        <source>Ctrl+P or Return prints; Tab reaches the Print button.</source>
+        <translation>Ctrl+P o Intro imprime; Tab llega al botón Imprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Signal levels shown</source>
+        <translation>Niveles de señal mostrados</translation>
+    </message>
+    <message>
+        <source>Signal levels hidden</source>
+        <translation>Niveles de señal ocultos</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>Replay the last change</source>
@@ -347,6 +369,41 @@
     </message>
 </context>
 <context>
+    <name>ReplaySpeech</name>
+    <message>
+        <source>%1 has a glitch</source>
+        <translation>%1 tiene un pico espurio</translation>
+    </message>
+    <message>
+        <source>%1 rises to 1</source>
+        <translation>%1 sube a 1</translation>
+    </message>
+    <message>
+        <source>%1 falls to 0</source>
+        <translation>%1 baja a 0</translation>
+    </message>
+    <message>
+        <source>no LED changes; signals changing inside: %1</source>
+        <translation>ningún LED cambia; señales que cambian dentro: %1</translation>
+    </message>
+    <message>
+        <source>nothing changes</source>
+        <translation>nada cambia</translation>
+    </message>
+    <message>
+        <source>Delay %1: %2.</source>
+        <translation>Retardo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Settled after %1 gate delays; the product did not change.</source>
+        <translation>Estable tras %1 retardos de puerta; el producto no cambió.</translation>
+    </message>
+    <message>
+        <source>Settled after %1 gate delays; C%2 settled last.</source>
+        <translation>Estable tras %1 retardos de puerta; C%2 se estabilizó el último.</translation>
+    </message>
+</context>
+<context>
     <name>ResetActions</name>
     <message>
         <source>Open all switches</source>
@@ -355,6 +412,65 @@
     <message>
         <source>Keep the switches when I come back</source>
         <translation>Mantener los interruptores al volver</translation>
+    </message>
+</context>
+<context>
+    <name>SignalTable</name>
+    <message>
+        <source>Signals</source>
+        <translation>Señales</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Señal</translation>
+    </message>
+    <message>
+        <source>Computed by</source>
+        <translation>Calculada por</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Settled after</source>
+        <translation>Estable tras</translation>
+    </message>
+    <message>
+        <source>Read the signals</source>
+        <translation>Leer las señales</translation>
+    </message>
+    <message>
+        <source>the 4-bit adder</source>
+        <translation>el sumador de 4 bits</translation>
+    </message>
+    <message>
+        <source>the first 4-bit adder</source>
+        <translation>el primer sumador de 4 bits</translation>
+    </message>
+    <message>
+        <source>the second 4-bit adder</source>
+        <translation>el segundo sumador de 4 bits</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>el primer semisumador</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>el segundo semisumador</translation>
+    </message>
+    <message>
+        <source>switch %1%2</source>
+        <translation>interruptor %1%2</translation>
+    </message>
+    <message>
+        <source>AND gate of A%1 and B%2</source>
+        <translation>puerta AND de A%1 y B%2</translation>
+    </message>
+    <message>
+        <source>%1 gate delays</source>
+        <translation>%1 retardos de puerta</translation>
     </message>
 </context>
 <context>
@@ -423,12 +539,28 @@ suma = %3, acarreo %4</translation>
             <numerusform>%1 se estabiliza tras a lo sumo %n retardos de puerta</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The display shows %1 times %2 equals %3, from before; all switches are open.</source>
+        <translation>La pantalla muestra %1 por %2 igual a %3, de antes; todos los interruptores están abiertos.</translation>
+    </message>
+    <message>
+        <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
+        <translation>Sumador de 4 bits, X = %1, Y = %2, suma = %3, acarreo %4</translation>
+    </message>
 </context>
 <context>
     <name>SwitchKeys</name>
     <message>
         <source>Switch %1: click it, or type %2 then %3</source>
         <translation>Interruptor %1: haga clic en él, o escriba %2 y luego %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>No switch %1 in this window; its switches are %2.</source>
+        <translation>No hay interruptor %1 en esta ventana; sus interruptores son %2.</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,28 @@
     </message>
 </context>
 <context>
+    <name>PictureSpeech</name>
+    <message>
+        <source>Saved %1 in %2</source>
+        <translation>%1 enregistré dans %2</translation>
+    </message>
+    <message>
+        <source>Ctrl+P or Return prints; Tab reaches the Print button.</source>
+        <translation>Ctrl+P ou Entrée imprime ; Tab atteint le bouton Imprimer.</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Signal levels shown</source>
+        <translation>Niveaux des signaux affichés</translation>
+    </message>
+    <message>
+        <source>Signal levels hidden</source>
+        <translation>Niveaux des signaux masqués</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>Replay the last change</source>
@@ -347,6 +369,41 @@
     </message>
 </context>
 <context>
+    <name>ReplaySpeech</name>
+    <message>
+        <source>%1 has a glitch</source>
+        <translation>%1 a une impulsion parasite</translation>
+    </message>
+    <message>
+        <source>%1 rises to 1</source>
+        <translation>%1 monte à 1</translation>
+    </message>
+    <message>
+        <source>%1 falls to 0</source>
+        <translation>%1 descend à 0</translation>
+    </message>
+    <message>
+        <source>no LED changes; signals changing inside: %1</source>
+        <translation>aucune LED ne change ; signaux qui changent à l&apos;intérieur : %1</translation>
+    </message>
+    <message>
+        <source>nothing changes</source>
+        <translation>rien ne change</translation>
+    </message>
+    <message>
+        <source>Delay %1: %2.</source>
+        <translation>Temps %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Settled after %1 gate delays; the product did not change.</source>
+        <translation>Stable après %1 temps de propagation de porte ; le produit n&apos;a pas changé.</translation>
+    </message>
+    <message>
+        <source>Settled after %1 gate delays; C%2 settled last.</source>
+        <translation>Stable après %1 temps de propagation de porte ; C%2 s&apos;est stabilisé en dernier.</translation>
+    </message>
+</context>
+<context>
     <name>ResetActions</name>
     <message>
         <source>Open all switches</source>
@@ -355,6 +412,65 @@
     <message>
         <source>Keep the switches when I come back</source>
         <translation>Garder les interrupteurs à mon retour</translation>
+    </message>
+</context>
+<context>
+    <name>SignalTable</name>
+    <message>
+        <source>Signals</source>
+        <translation>Signaux</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Computed by</source>
+        <translation>Calculé par</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Settled after</source>
+        <translation>Stable après</translation>
+    </message>
+    <message>
+        <source>Read the signals</source>
+        <translation>Lire les signaux</translation>
+    </message>
+    <message>
+        <source>the 4-bit adder</source>
+        <translation>l&apos;additionneur 4 bits</translation>
+    </message>
+    <message>
+        <source>the first 4-bit adder</source>
+        <translation>le premier additionneur 4 bits</translation>
+    </message>
+    <message>
+        <source>the second 4-bit adder</source>
+        <translation>le second additionneur 4 bits</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>le premier demi-additionneur</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>le second demi-additionneur</translation>
+    </message>
+    <message>
+        <source>switch %1%2</source>
+        <translation>interrupteur %1%2</translation>
+    </message>
+    <message>
+        <source>AND gate of A%1 and B%2</source>
+        <translation>porte ET de A%1 et B%2</translation>
+    </message>
+    <message>
+        <source>%1 gate delays</source>
+        <translation>%1 temps de propagation de porte</translation>
     </message>
 </context>
 <context>
@@ -423,12 +539,28 @@ somme = %3, retenue %4</translation>
             <numerusform>%1 se stabilise après au plus %n temps de propagation de porte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The display shows %1 times %2 equals %3, from before; all switches are open.</source>
+        <translation>L&apos;affichage montre %1 fois %2 égale %3, d&apos;avant ; tous les interrupteurs sont ouverts.</translation>
+    </message>
+    <message>
+        <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
+        <translation>Additionneur 4 bits, X = %1, Y = %2, somme = %3, retenue %4</translation>
+    </message>
 </context>
 <context>
     <name>SwitchKeys</name>
     <message>
         <source>Switch %1: click it, or type %2 then %3</source>
         <translation>Interrupteur %1 : cliquez dessus, ou tapez %2 puis %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>No switch %1 in this window; its switches are %2.</source>
+        <translation>Pas d&apos;interrupteur %1 dans cette fenêtre ; ses interrupteurs sont %2.</translation>
     </message>
 </context>
 <context>

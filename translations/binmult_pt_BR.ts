@@ -312,6 +312,28 @@
     </message>
 </context>
 <context>
+    <name>PictureSpeech</name>
+    <message>
+        <source>Saved %1 in %2</source>
+        <translation>%1 salvo em %2</translation>
+    </message>
+    <message>
+        <source>Ctrl+P or Return prints; Tab reaches the Print button.</source>
+        <translation>Ctrl+P ou Enter imprime; Tab chega ao botão Imprimir.</translation>
+    </message>
+</context>
+<context>
+    <name>Readout</name>
+    <message>
+        <source>Signal levels shown</source>
+        <translation>Níveis de sinal mostrados</translation>
+    </message>
+    <message>
+        <source>Signal levels hidden</source>
+        <translation>Níveis de sinal ocultos</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>Replay the last change</source>
@@ -347,6 +369,41 @@
     </message>
 </context>
 <context>
+    <name>ReplaySpeech</name>
+    <message>
+        <source>%1 has a glitch</source>
+        <translation>%1 tem um pulso espúrio</translation>
+    </message>
+    <message>
+        <source>%1 rises to 1</source>
+        <translation>%1 sobe para 1</translation>
+    </message>
+    <message>
+        <source>%1 falls to 0</source>
+        <translation>%1 desce para 0</translation>
+    </message>
+    <message>
+        <source>no LED changes; signals changing inside: %1</source>
+        <translation>nenhum LED muda; sinais que mudam por dentro: %1</translation>
+    </message>
+    <message>
+        <source>nothing changes</source>
+        <translation>nada muda</translation>
+    </message>
+    <message>
+        <source>Delay %1: %2.</source>
+        <translation>Atraso %1: %2.</translation>
+    </message>
+    <message>
+        <source>Settled after %1 gate delays; the product did not change.</source>
+        <translation>Estável após %1 atrasos de porta; o produto não mudou.</translation>
+    </message>
+    <message>
+        <source>Settled after %1 gate delays; C%2 settled last.</source>
+        <translation>Estável após %1 atrasos de porta; C%2 se estabilizou por último.</translation>
+    </message>
+</context>
+<context>
     <name>ResetActions</name>
     <message>
         <source>Open all switches</source>
@@ -355,6 +412,65 @@
     <message>
         <source>Keep the switches when I come back</source>
         <translation>Manter as chaves quando eu voltar</translation>
+    </message>
+</context>
+<context>
+    <name>SignalTable</name>
+    <message>
+        <source>Signals</source>
+        <translation>Sinais</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Sinal</translation>
+    </message>
+    <message>
+        <source>Computed by</source>
+        <translation>Calculado por</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Settled after</source>
+        <translation>Estável após</translation>
+    </message>
+    <message>
+        <source>Read the signals</source>
+        <translation>Ler os sinais</translation>
+    </message>
+    <message>
+        <source>the 4-bit adder</source>
+        <translation>o somador de 4 bits</translation>
+    </message>
+    <message>
+        <source>the first 4-bit adder</source>
+        <translation>o primeiro somador de 4 bits</translation>
+    </message>
+    <message>
+        <source>the second 4-bit adder</source>
+        <translation>o segundo somador de 4 bits</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>o primeiro meio-somador</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>o segundo meio-somador</translation>
+    </message>
+    <message>
+        <source>switch %1%2</source>
+        <translation>chave %1%2</translation>
+    </message>
+    <message>
+        <source>AND gate of A%1 and B%2</source>
+        <translation>porta E de A%1 e B%2</translation>
+    </message>
+    <message>
+        <source>%1 gate delays</source>
+        <translation>%1 atrasos de porta</translation>
     </message>
 </context>
 <context>
@@ -423,12 +539,28 @@ soma = %3, vai-um %4</translation>
             <numerusform>%1 se estabiliza após no máximo %n atrasos de porta</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The display shows %1 times %2 equals %3, from before; all switches are open.</source>
+        <translation>O mostrador exibe %1 vezes %2 igual a %3, de antes; todas as chaves estão abertas.</translation>
+    </message>
+    <message>
+        <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
+        <translation>Somador de 4 bits, X = %1, Y = %2, soma = %3, vai-um %4</translation>
+    </message>
 </context>
 <context>
     <name>SwitchKeys</name>
     <message>
         <source>Switch %1: click it, or type %2 then %3</source>
         <translation>Chave %1: clique nela, ou digite %2 e depois %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>No switch %1 in this window; its switches are %2.</source>
+        <translation>Não há chave %1 nesta janela; as chaves dela são %2.</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,8 @@ void TfBinMult43::describeSignals(const CircuitState &state) {
     const QString kinds[] = {tr("binary"), tr("hexadecimal"), QString()};
     for (std::size_t row = 0; row < 3; ++row)
         for (std::size_t column = 0; column < 3; ++column) {
-            const QString value = Edits[row][column]->text().trimmed();
+            const QString shown = Edits[row][column]->text().trimmed();
+            const QString value = column == 0 ? StateTexts::spokenBits(shown) : shown;
             screenreader::setName(Edits[row][column],
                                   QStringList{numbers[qsizetype(row)], kinds[column], value}
                                       .join(QLatin1Char(' '))

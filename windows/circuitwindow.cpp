@@ -91,6 +91,7 @@ void CircuitWindow::finishCreation(const Parts &parts) {
     new WindowPicture(this, this);
     screenreader::quietDecorations(this);
     // With a screen reader the grid and the number displays are tab stops after Close.
+    m_displays = parts.displays;
     screenreader::makeReadable(parts.displays);
     // Described once the window's own creation has finished, so the first showing sends
     // the screen reader only what the reset changes.
@@ -145,7 +146,9 @@ QString CircuitWindow::keyboardHelp() const {
 }
 
 void CircuitWindow::readNumbers() {
-    m_announcer->announce(StateTexts::numbers(*this));
+    const QString sentence = StateTexts::numbers(*this);
+    m_announcer->announce(sentence);
+    emit numbersRead(sentence);
 }
 
 void CircuitWindow::showKeyboardHelp() {

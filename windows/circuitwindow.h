@@ -71,6 +71,13 @@ public:
     QString keyboardHelp() const;
     void setHelpIntroduction(const QStringList &lines) { m_helpIntroduction = lines; }
 
+    // The result grid or the number edits, as the layout places them.
+    const QList<QWidget *> &displays() const { return m_displays; }
+
+signals:
+    // N was pressed: the sentence the screen reader is given.
+    void numbersRead(const QString &sentence);
+
 public slots:
     void FormActivate();
     void btCloseClick();
@@ -119,4 +126,5 @@ private:
     PanelHost *m_panels = nullptr;
     QList<CircuitView *> m_views;
     QStringList m_helpIntroduction;
+    QList<QWidget *> m_displays;
 };

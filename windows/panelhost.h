@@ -17,6 +17,7 @@ public:
     void addPanel(QWidget *panel);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture.h"
 
+#include "announcer.h"
+
 #include <QAction>
 #include <QBuffer>
 #include <QApplication>
@@ -23,6 +25,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSvgGenerator>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 
@@ -67,6 +71,35 @@ QString writeWhole(const QString &fileName, const std::function<QString(QIODevic
     if (!failed.isEmpty())
         return failed; // the QSaveFile removes what it has written
     return file.commit() ? QString() : file.errorString();
+}
+
+// A screen reader user hears where the picture went: "Saved binmult22.png in Pictures".
+void tellSaved(QWidget *window, const QString &fileName) {
+    auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        announcer = new Announcer(window);
+    const QFileInfo file(fileName);
+    announcer->announce(QCoreApplication::translate("PictureSpeech", "Saved %1 in %2")
+                            .arg(file.fileName(), file.dir().dirName()));
+}
+
+// The preview's Print button takes no focus, and no key prints: Tab reaches it, Ctrl+P
+// and Return print, and the preview says so.
+void printByKeyboard(QPrintPreviewDialog *preview) {
+    // Qt's own text, in Qt's own translation: not one of the program's.
+    static constexpr char QtContext[] = "QPrintPreviewDialog", QtPrint[] = "Print";
+    const QString print = QCoreApplication::translate(QtContext, QtPrint);
+    for (QToolBar *bar : preview->findChildren<QToolBar *>())
+        for (QAction *action : bar->actions()) {
+            if (action->text() != print)
+                continue;
+            action->setShortcuts(
+                {QKeySequence::Print, QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+            if (QWidget *button = bar->widgetForAction(action))
+                button->setFocusPolicy(Qt::StrongFocus);
+        }
+    preview->setAccessibleDescription(QCoreApplication::translate(
+        "PictureSpeech", "Ctrl+P or Return prints; Tab reaches the Print button."));
 }
 
 } // namespace
@@ -270,6 +303,8 @@ void WindowPicture::saveFromDialog() {
         warn(m_window,
              tr("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(fileName)),
              reason);
+    else
+        tellSaved(m_window, fileName);
 }
 
 void WindowPicture::printFromDialog() {
@@ -290,5 +325,6 @@ void WindowPicture::printFromDialog() {
     // Left to itself the dialog is as small as its tool bar, and the page fitted into it
     // tiny; it fits the page again as it grows.
     preview.resize(m_window->screen()->availableGeometry().size() * 0.8);
+    printByKeyboard(&preview);
     preview.exec();
 }

@@ -9,6 +9,7 @@
 #include "schematicaccess.h"
 #include "shapewidget.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace {
@@ -33,7 +34,7 @@ int ledValue(const CircuitWindow &window, QChar letter, int *bits = nullptr) {
     return value;
 }
 
-QString bits(const TFourBits &value) {
+QString bits(const TFourBits &value, bool spoken = false) {
     QString text;
     int number = 0;
     for (int bit = 3; bit >= 0; --bit) {
@@ -41,19 +42,49 @@ QString bits(const TFourBits &value) {
         text += on ? QLatin1Char('1') : QLatin1Char('0');
         number += on << bit;
     }
-    return QStringLiteral("%1 (%2)").arg(text).arg(number);
+    return QStringLiteral("%1 (%2)").arg(spoken ? StateTexts::spokenBits(text) : text).arg(number);
+}
+
+// The decimal numbers the display shows, operands then product: the grid's last column,
+// or the decimal edits.
+QList<int> displayed(const CircuitWindow &window) {
+    QList<int> values;
+    if (const auto *grid = window.findChild<const QTableWidget *>(QStringLiteral("sgMult"))) {
+        for (int row = 1; row < grid->rowCount(); ++row)
+            values << gridCell(grid, grid->columnCount() - 1, row).trimmed().toInt();
+        return values;
+    }
+    for (const QLineEdit *edit : window.findChildren<const QLineEdit *>())
+        if (edit->objectName().endsWith(QLatin1String("Dec")))
+            values << edit->text().trimmed().toInt();
+    return values;
 }
 
 } // namespace
 
+QString StateTexts::spokenBits(const QString &digits) {
+    QStringList spaced;
+    for (QChar digit : digits)
+        spaced << QString(digit);
+    return spaced.join(QLatin1Char(' '));
+}
+
 QString StateTexts::numbers(const CircuitWindow &window) {
     const QStringList names = window.numberNames();
     const QChar letters[] = {u'A', u'B', u'C'};
+    QList<int> values;
+    for (QChar letter : letters)
+        values << ledValue(window, letter);
+    // Only a reset leaves the display apart from the LEDs: it keeps the last product.
+    const QList<int> shown = displayed(window);
+    if (shown.size() == 3 && shown != values)
+        return tr("The display shows %1 times %2 equals %3, from before; all switches are open.")
+            .arg(shown[0])
+            .arg(shown[1])
+            .arg(shown[2]);
     QStringList parts;
-    for (std::size_t i = 0; i < 3; ++i)
-        parts << tr("%1: %2")
-                     .arg(names.value(static_cast<qsizetype>(i)))
-                     .arg(ledValue(window, letters[i]));
+    for (qsizetype i = 0; i < 3; ++i)
+        parts << tr("%1: %2").arg(names.value(i)).arg(values[i]);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -64,7 +95,7 @@ QString StateTexts::toggle(const CircuitWindow &window, qsizetype switchIndex) {
         .arg(bitOf(window.Switches[switchIndex].Image, 8),
              window.SwitchStates.value(switchIndex) ? tr("closed") : tr("open"))
         .arg(product)
-        .arg(product, bits, 2, QLatin1Char('0'));
+        .arg(spokenBits(QStringLiteral("%1").arg(product, bits, 2, QLatin1Char('0'))));
 }
 
 QString StateTexts::ledToolTip(const CircuitWindow &window, qsizetype led) {
@@ -112,9 +143,11 @@ void StateTexts::describeAdder(QWidget *adder, const TAdderSignals &values) {
                           .arg(bits(values.X), bits(values.Y), bits(values.Sum))
                           .arg(values.CarryOut ? 1 : 0));
     // The picture is named by what it adds; the caption over it keeps its own text.
-    if (qobject_cast<ImageWidget *>(adder))
-        screenreader::setName(adder,
-                              adder->toolTip().replace(QLatin1Char('\n'), QStringLiteral(", ")));
+    // Spoken bit by bit, so "0101" is not read as a hundred and one.
+    screenreader::setName(
+        adder, tr("4-bit adder, X = %1, Y = %2, sum = %3, carry %4")
+                   .arg(bits(values.X, true), bits(values.Y, true), bits(values.Sum, true))
+                   .arg(values.CarryOut ? 1 : 0));
 }
 
 // The grid's first row and column are its captions, drawn as cells. The hidden header

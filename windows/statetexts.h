@@ -20,9 +20,12 @@ class StateTexts {
     Q_DECLARE_TR_FUNCTIONS(StateTexts)
 
 public:
-    // The present numbers in one sentence: "Number 1: 2, Number 2: 2, Result: 4".
+    // Binary digits as a screen reader must speak them, one by one: "1001" -> "1 0 0 1".
+    static QString spokenBits(const QString &digits);
+    // The present numbers in one sentence: "Number 1: 2, Number 2: 2, Result: 4"; after a
+    // reset, what the display still shows and that the switches are open.
     static QString numbers(const CircuitWindow &window);
-    // The toggle just made: "A1 closed. Product 4, binary 0100".
+    // The toggle just made: "A1 closed. Product 4, binary 0 1 0 0".
     static QString toggle(const CircuitWindow &window, qsizetype switchIndex);
     // An LED's value and weight; a product LED's adds when it settled in the last change
     // and how long the slowest output can take.

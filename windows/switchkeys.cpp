@@ -8,23 +8,59 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+namespace {
+
+QString bitOf(const TSwitch &part) {
+    return part.Image->objectName().mid(8); // "imSwitchA1" -> "A1"
+}
+
+// The letter typed with Shift or Caps Lock as well, and the digit with Shift where the
+// keyboard needs it.
+QShortcut *bitShortcut(QWidget *window, const QString &bit) {
+    auto *shortcut = new QShortcut(window);
+    QList<QKeySequence> keys;
+    for (const char *letter : {"%1", "Shift+%1"})
+        for (const char *number : {"%2", "Shift+%2"})
+            keys.append(QKeySequence(QStringLiteral("%1, %2")
+                                         .arg(QLatin1String(letter), QLatin1String(number))
+                                         .arg(bit[0], bit[1])));
+    shortcut->setKeys(keys);
+    return shortcut;
+}
+
+} // namespace
+
 void bindSwitchKeys(QWidget *window, const TSwitches &switches) {
     for (const TSwitch &part : switches) {
-        const QString bit = part.Image->objectName().mid(8); // "imSwitchA1" -> "A1"
-        // The letter typed with Shift or Caps Lock as well, and the digit with Shift
-        // where the keyboard needs it.
-        auto *shortcut = new QShortcut(window);
-        QList<QKeySequence> keys;
-        for (const char *letter : {"%1", "Shift+%1"})
-            for (const char *number : {"%2", "Shift+%2"})
-                keys.append(QKeySequence(QStringLiteral("%1, %2")
-                                             .arg(QLatin1String(letter), QLatin1String(number))
-                                             .arg(bit[0], bit[1])));
-        shortcut->setKeys(keys);
+        const QString bit = bitOf(part);
+        QShortcut *shortcut = bitShortcut(window, bit);
         ImageWidget *image = part.Image;
         QObject::connect(shortcut, &QShortcut::activated, image, &ImageWidget::clicked);
         image->setToolTip(
             QCoreApplication::translate("SwitchKeys", "Switch %1: click it, or type %2 then %3")
                 .arg(bit, bit[0], bit[1]));
     }
+}
+
+void bindMissingSwitchKeys(QWidget *window, const TSwitches &switches,
+                           const std::function<void(const QString &)> &say) {
+    QStringList present;
+    for (const TSwitch &part : switches)
+        present << bitOf(part);
+    std::sort(present.begin(), present.end());
+    const QString last = present.takeLast();
+    const QString listed = QCoreApplication::translate("SwitchKeys", "%1 and %2")
+                               .arg(present.join(QStringLiteral(", ")), last);
+    present << last;
+    for (QChar letter : {u'A', u'B'})
+        for (int digit = 0; digit <= 9; ++digit) {
+            const QString bit = QStringLiteral("%1%2").arg(letter).arg(digit);
+            if (present.contains(bit))
+                continue;
+            QObject::connect(bitShortcut(window, bit), &QShortcut::activated, window, [=] {
+                say(QCoreApplication::translate("SwitchKeys",
+                                                "No switch %1 in this window; its switches are %2.")
+                        .arg(bit, listed));
+            });
+        }
 }

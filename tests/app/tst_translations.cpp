@@ -498,6 +498,7 @@ private slots:
             {QStringLiteral("Multiplication."), {QStringLiteral("fr")}},
             {QStringLiteral("Circuit"), {QStringLiteral("fr")}},
             {QStringLiteral("Operand %1"), {QStringLiteral("de")}},
+            {QStringLiteral("Signal"), {QStringLiteral("de"), QStringLiteral("fr")}},
             // A file name, kept in the letters every file system and mail program takes.
             {QStringLiteral("every-input.csv"), {QStringLiteral("ar")}}};
         QStringList wrong;

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Works the real program as a blind student does, with the keyboard only, and checks what
 Orca speaks after each keystroke: opening each window, toggling every bit, reading the
-numbers, the grid, the keyboard help, the main window's explanations, the menus by Alt and
-by F10, and Exit. Run by tests/e2e/orca.sh on a private X server and session bus.
+numbers, the grid, the keyboard help, a missing switch, L, a replay, the signals table, N
+after a reset, the 4x3 number boxes, the main window's explanations, the menus by Alt and
+by F10, and Exit; then a few of them in German. Run by tests/e2e/orca.sh on a private X server and session bus.
    orca_listen.py <path to binmult> <scratch folder> [seconds an answer may take]
 Prints PASS and FIGURE lines, or what failed with everything Orca said, and exits non-zero
 on failure."""
@@ -89,6 +90,12 @@ class Orca:
                     return int(hours) * 3600 + int(minutes) * 60 + float(seconds)
         raise Failure(f"Orca never said {pattern!r}")
 
+    def showing(self, since):
+        """What Orca was told shows since this point of the log, one line per object."""
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            log.seek(since)
+            return re.findall(r"EVENT MANAGER: object:state-changed:showing for (.*)", log.read())
+
     def size(self):
         return os.path.getsize(self.log) if os.path.exists(self.log) else 0
 
@@ -113,6 +120,7 @@ class Student:
         self.program = program
         self.figures = []
         self.events = []
+        self.toggles = {}  # window title: seconds from a toggle's keys to its announcement
         self.since = 0
 
     def hear(self, since, patterns, what, started):
@@ -156,11 +164,18 @@ def is_key_echo(said):
     return bool(re.fullmatch(r"(\S+|left \w+|right \w+)", said))
 
 
-def circuit_window(student, button, title, bits, toggles, numbers):
-    """Opens a circuit window from its button, closes every switch, reads the numbers."""
+def percentile(values, share):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
+
+
+def circuit_window(student, button, title, bits, toggles, numbers, then=None):
+    """Opens a circuit window from its button, closes every switch, reads the numbers, and
+    does then, if given, with every switch still closed."""
     since = student.orca.size()
     student.press(f"Space on '{button}' opens the window", ["space"], re.escape(title),
                   r"Type a switch's name to toggle it")
+    flat_review_parts(student, since)
     # By Orca's own clock: from its echo of the key to the window's title.
     echo = student.orca.spoken_at(since, r"space")
     heard = student.orca.spoken_at(since, re.escape(title))
@@ -168,15 +183,71 @@ def circuit_window(student, button, title, bits, toggles, numbers):
                            "heard Space")
     student.press("the keyboard focus is on Close", [], r"^Close push button")
     for bit, expected in zip(bits, toggles):
-        student.press(f"typing {bit} closes switch {bit}", [bit[0].lower(), bit[1]],
-                      rf"^notification {re.escape(expected)}\.?$",
-                      alone=rf"notification {re.escape(expected)}\.?")
+        seconds, _ = student.press(f"typing {bit} closes switch {bit}", [bit[0].lower(), bit[1]],
+                                   rf"^notification {re.escape(expected)}\.?$",
+                                   alone=rf"notification {re.escape(expected)}\.?")
+        student.toggles.setdefault(title, []).append(seconds)
     student.press("N reads the numbers", ["n"], rf"^notification {re.escape(numbers)}\.?$")
+    if then:
+        then()
     # Open again, so the next student finds every switch open.
     student.press(f"{bits[0]} again opens it", [bits[0][0].lower(), bits[0][1]],
                   rf"^notification {bits[0]} open\. Product")
     student.press("Space on Close returns to the main window", ["space"],
                   rf"^{re.escape(button)} push button")
+
+
+def flat_review_parts(student, since):
+    """Flat review reads what Orca holds as showing: every gate and adder must have told it
+    so, with their values, once the window showed."""
+    deadline = time.monotonic() + TIMEOUT
+    wanted = [r"^\[image \| A0 and B0: [01]\].* \(1, 0,",
+              r"^\[image \| (Half adder: [01] \+ [01] = sum [01]|4-bit adder, X = [01] [01] [01] "
+              r"[01] \(\d+\), Y = )"]
+    while True:
+        shown = student.orca.showing(since)
+        missing = [p for p in wanted if not any(re.search(p, line) for line in shown)]
+        if not missing:
+            break
+        if time.monotonic() > deadline:
+            raise Failure(f"flat review: Orca was not told {missing} shows; it was told {shown}")
+        time.sleep(0.05)
+    print("PASS: Orca is told that the gates and adders show, with their values")
+
+
+def number_boxes(student):
+    """The 4x3 window's number boxes: each spoken once, in full, binary digit by digit,
+    without a selection echo."""
+    _, said = student.press("Tab reaches the first number box", ["Tab"],
+                            r"Multiplier binary 0 0 0 0 0 1 1 1")
+    time.sleep(0.5)
+    said = student.orca.spoken(student.since)
+    heard = [line for line in said if "0 0 0 0 0 1 1 1" in line or "00000111" in line]
+    if len(heard) != 1 or any("selected" in line for line in said):
+        raise Failure(f"the number box was not spoken once, in full: {said}")
+    print("PASS: the number box is spoken once, in full")
+    student.press("Tab reaches the next box", ["Tab"], r"Multiplier hexadecimal 07")
+    student.press("Shift+Tab twice returns to Close", ["shift+Tab", "shift+Tab"],
+                  r"^Close push button")
+
+
+def german(student, program_path):
+    """The program in German, under the same Orca: bits still digit by digit."""
+    student.program = subprocess.Popen([program_path], env={**os.environ, "LANGUAGE": "de"})
+    try:
+        student.press("German: the main window is announced", [], r"push button")
+        student.press("German: Space opens the 2x2 window", ["space"],
+                      re.escape("Binärer Multiplizierer, 2 Bit mal 2 Bit."))
+        student.press("German: typing B1 is spoken digit by digit", ["b", "1"],
+                      r"^notification B1 geschlossen\. Produkt 0, binär 0 0 0 0\.?$")
+        student.press("German: typing A1 too", ["a", "1"],
+                      r"^notification A1 geschlossen\. Produkt 4, binär 0 1 0 0\.?$")
+        student.press("German: L", ["l"], r"^notification Signalpegel (angezeigt|ausgeblendet)\.?$")
+        student.press("German: L again", ["l"],
+                      r"^notification Signalpegel (angezeigt|ausgeblendet)\.?$")
+    finally:
+        student.program.kill()
+        student.program.wait()
 
 
 def walk(program_path, scratch):
@@ -198,47 +269,81 @@ def walk(program_path, scratch):
         student.press("Escape leaves the menu bar", ["Escape"], r"^2x2-bits multiplier push button")
         circuit_window(student, "2x2-bits multiplier", "2-bit by 2-bit binary multiplier.",
                        ["A0", "A1", "B0", "B1"],
-                       ["A0 closed. Product 0, binary 0000", "A1 closed. Product 0, binary 0000",
-                        "B0 closed. Product 3, binary 0011", "B1 closed. Product 9, binary 1001"],
+                       ["A0 closed. Product 0, binary 0 0 0 0", "A1 closed. Product 0, binary 0 0 0 0",
+                        "B0 closed. Product 3, binary 0 0 1 1", "B1 closed. Product 9, binary 1 0 0 1"],
                        "Number 1: 3, Number 2: 3, Result: 9")
 
         # The grid, read with the screen reader's table commands, and the keyboard help.
         student.press("Space opens the 2x2 window again", ["space"],
                       re.escape("2-bit by 2-bit binary multiplier."))
         student.press("typing A1 closes switch A1", ["a", "1"],
-                      r"^notification A1 closed\. Product 0, binary 0000\.?$")
+                      r"^notification A1 closed\. Product 0, binary 0 0 0 0\.?$")
         student.press("Tab reaches the grid", ["Tab"], r"^table with 4 rows 7 columns")
         student.press("Down reads the first number's row", ["Down"], r"^Number 1: 2\.?$")
         student.press("Right reads a cell with its column header", ["Right"],
                       r"^Bit 3 column header 0\.?$")
         student.press("Shift+Tab returns to Close", ["shift+Tab"], r"^Close push button")
+        student.press("typing A2 says the window has no such switch", ["a", "2"],
+                      r"^notification No switch A2 in this window; its switches are A0, A1, "
+                      r"B0 and B1\.$")
+        for state in ("shown", "hidden"):
+            student.press(f"L says the levels are {state}", ["l"],
+                          rf"^notification Signal levels {state}\.?$")
+        student.press("typing B1 closes switch B1", ["b", "1"],
+                      r"^notification B1 closed\. Product 4, binary 0 1 0 0\.?$")
+        # Spoken delay by delay, one every 0.3 s, then when it settled.
+        student.press("R replays the change delay by delay", ["r"],
+                      r"^notification Delay 0: B1 rises to 1\.$",
+                      r"^notification Delay 2: C2 rises to 1\.$",
+                      r"^notification Settled after 2 gate delays; C2 settled last\.$")
+        student.press("S opens the signals table", ["s"], r"table with 12 rows 4 columns")
+        student.press("Down reads the next signal", ["Down"], r"A1 from its switch")
+        student.press("Right reads what computes it, with its column header", ["Right"],
+                      r"^Computed by column header switch A1\.?$")
+        student.press("Right reads its value", ["Right"], r"^Value column header 1\.?$")
+        student.press("S closes the table", ["s"], r"^Close push button")
         student.press("F1 speaks the keyboard help", ["F1"], r"Keyboard help",
-                      r"A0, A1, B0, B1", r"Read the numbers: N")
+                      r"A0, A1, B0, B1", r"Read the numbers: N", r"Replay the last change: R",
+                      r"Read the signals: S")
         student.press("OK closes the help", ["Return"], r"^Close push button")
+        student.press("Space on Close", ["space"], r"^2x2-bits multiplier push button")
+        # Opened again: reset, the display still showing 2 x 2 = 4, and no caption left from
+        # the replay in what the window says.
+        _, said = student.press("Space opens the 2x2 window a third time", ["space"],
+                                re.escape("2-bit by 2-bit binary multiplier."),
+                                r"^Close push button")
+        stale = [line for line in said if "gate delay" in line]
+        if stale:
+            raise Failure(f"the replay's caption is still read: {stale}")
+        print("PASS: no caption is left from the replay")
+        student.press("N says the display is from before the reset", ["n"],
+                      r"^notification The display shows 2 times 2 equals 4, from before; all "
+                      r"switches are open\.$")
         student.press("Space on Close", ["space"], r"^2x2-bits multiplier push button")
 
         student.press("Tab reaches the 4x2 button", ["Tab"], r"^4x2-bits multiplier push button")
         circuit_window(student, "4x2-bits multiplier", "4-bit by 2-bit binary multiplier.",
                        ["A0", "A1", "B0", "B1", "B2", "B3"],
-                       ["A0 closed. Product 0, binary 000000",
-                        "A1 closed. Product 0, binary 000000",
-                        "B0 closed. Product 3, binary 000011",
-                        "B1 closed. Product 9, binary 001001",
-                        "B2 closed. Product 21, binary 010101",
-                        "B3 closed. Product 45, binary 101101"],
+                       ["A0 closed. Product 0, binary 0 0 0 0 0 0",
+                        "A1 closed. Product 0, binary 0 0 0 0 0 0",
+                        "B0 closed. Product 3, binary 0 0 0 0 1 1",
+                        "B1 closed. Product 9, binary 0 0 1 0 0 1",
+                        "B2 closed. Product 21, binary 0 1 0 1 0 1",
+                        "B3 closed. Product 45, binary 1 0 1 1 0 1"],
                        "Number 1: 3, Number 2: 15, Result: 45")
 
         student.press("Tab reaches the 4x3 button", ["Tab"], r"^4x3-bits multiplier push button")
         circuit_window(student, "4x3-bits multiplier", "4-bit by 3-bit binary multiplier.",
                        ["A0", "A1", "A2", "B0", "B1", "B2", "B3"],
-                       ["A0 closed. Product 0, binary 0000000",
-                        "A1 closed. Product 0, binary 0000000",
-                        "A2 closed. Product 0, binary 0000000",
-                        "B0 closed. Product 7, binary 0000111",
-                        "B1 closed. Product 21, binary 0010101",
-                        "B2 closed. Product 49, binary 0110001",
-                        "B3 closed. Product 105, binary 1101001"],
-                       "Multiplier: 7, Multiplicand: 15, Result: 105")
+                       ["A0 closed. Product 0, binary 0 0 0 0 0 0 0",
+                        "A1 closed. Product 0, binary 0 0 0 0 0 0 0",
+                        "A2 closed. Product 0, binary 0 0 0 0 0 0 0",
+                        "B0 closed. Product 7, binary 0 0 0 0 1 1 1",
+                        "B1 closed. Product 21, binary 0 0 1 0 1 0 1",
+                        "B2 closed. Product 49, binary 0 1 1 0 0 0 1",
+                        "B3 closed. Product 105, binary 1 1 0 1 0 0 1"],
+                       "Multiplier: 7, Multiplicand: 15, Result: 105",
+                       lambda: number_boxes(student))
 
         # The explanations: tab stops after the buttons, top to bottom, read a line at a time.
         student.press("Tab reaches the first explanation", ["Tab"], r"^read only text",
@@ -258,10 +363,15 @@ def walk(program_path, scratch):
         if status != 0:
             raise Failure(f"the program exited with {status}")
         print("PASS: the program exited")
+        german(student, program_path)
         for figure in student.figures:
             print(figure)
         print(f"FIGURE: events reaching Orca per toggle: {min(student.events)} to "
               f"{max(student.events)}")
+        for title, seconds in student.toggles.items():
+            print(f"FIGURE: '{title}' toggle to speech: median "
+                  f"{percentile(seconds, 0.5):.2f} s, 90th percentile "
+                  f"{percentile(seconds, 0.9):.2f} s, of {len(seconds)}")
     finally:
         if program.poll() is None:
             program.kill()

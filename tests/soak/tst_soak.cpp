@@ -294,7 +294,8 @@ private:
             }
             const auto children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
             for (QWidget *child : children)
-                places.emplace_back(child, child->geometry());
+                if (!child->property("outOfLayout").toBool()) // the layout does not place it
+                    places.emplace_back(child, child->geometry());
             designedSize = window->size();
             closed = QList<bool>(switches.size(), false);
             display = readDisplay();

@@ -278,8 +278,8 @@ inline QStringList expectedDisplay(const DisplayFormat &format, int a, int b) {
 inline QStringList shownDisplay(const QWidget *window) {
     QStringList texts;
     // The designed display only: a panel beside the drawing holds tables and edits too.
-    if (const auto *grid =
-            window->findChild<const QTableWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (const auto *grid = window->findChild<const QTableWidget *>(QStringLiteral("sgMult"),
+                                                                   Qt::FindDirectChildrenOnly)) {
         for (int row = 1; row < grid->rowCount(); ++row)
             for (int column = 1; column < grid->columnCount(); ++column)
                 texts << gridCell(grid, column, row);

@@ -34,7 +34,7 @@ QString accessibleName(QWidget *widget) {
 QString read(QWidget *window, const Said &said) {
     const QString part = QLatin1String(said.part);
     if (said.reading == Reading::Cell) {
-        const auto *grid = window->findChild<const QTableWidget *>();
+        const auto *grid = window->findChild<const QTableWidget *>(QStringLiteral("sgMult"));
         const QTableWidgetItem *item =
             grid ? grid->item(part.section(',', 0, 0).toInt(), part.section(',', 1).toInt())
                  : nullptr;
@@ -172,7 +172,14 @@ private slots:
                     "4-bit adder\nX = 1011 (11)\nY = 1111 (15)\nsum = 1010 (10), carry 1"},
                    {Reading::Tooltip, "Image16", "A2 \u00b7 B0 = 1"},
                    {Reading::Name, "edResultDec", "Result 105"},
-                   {Reading::Name, "edMultiplierBin", "Multiplier binary 00000111"},
+                   // Binary spoken digit by digit, not as "a hundred and eleven".
+                   {Reading::Name, "edMultiplierBin", "Multiplier binary 0 0 0 0 0 1 1 1"},
+                   {Reading::Name, "Image14",
+                    "4-bit adder, X = 1 0 1 1 (11), Y = 1 1 1 1 (15), sum = 1 0 1 0 (10), "
+                    "carry 1"},
+                   {Reading::Name, "Label3",
+                    "4-bit adder, X = 1 0 1 1 (11), Y = 1 1 1 1 (15), sum = 1 0 1 0 (10), "
+                    "carry 1"},
                    {Reading::Value, "edResultHex", "  69"},
                };
     }

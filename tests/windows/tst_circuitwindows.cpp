@@ -97,7 +97,8 @@ private slots:
         QCOMPARE(display, QStringList(expectedDisplay(kind->format, 0, 0).size(), QString()));
         if (!kind->format.grid)
             return;
-        const auto *grid = kind->window()->findChild<const QTableWidget *>();
+        const auto *grid =
+            kind->window()->findChild<const QTableWidget *>(QStringLiteral("sgMult"));
         const int columns = kind->format.bitDigits + 3;
         QCOMPARE(grid->columnCount(), columns);
         QCOMPARE(grid->rowCount(), 4);
@@ -453,7 +454,8 @@ private slots:
             if (widget != close && widget->focusPolicy() & Qt::TabFocus)
                 QFAIL(qPrintable(widget->objectName() + QStringLiteral(" takes Tab focus")));
         QVERIFY(close->focusPolicy() & Qt::TabFocus);
-        if (const auto *grid = kind->window()->findChild<const QTableWidget *>()) {
+        if (const auto *grid =
+                kind->window()->findChild<const QTableWidget *>(QStringLiteral("sgMult"))) {
             QVERIFY(!(grid->editTriggers() & ~QAbstractItemView::NoEditTriggers));
             QCOMPARE(grid->selectionMode(), QAbstractItemView::NoSelection);
         }

@@ -36,7 +36,8 @@ QStringList numbersShown(const QWidget *window) {
 QRect numberDisplays(const QWidget *window) {
     QRect area;
     for (const QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (qobject_cast<const QTableWidget *>(child) || qobject_cast<const QLineEdit *>(child))
+        if (!child->isHidden() &&
+            (qobject_cast<const QTableWidget *>(child) || qobject_cast<const QLineEdit *>(child)))
             area |= child->geometry();
     return area;
 }

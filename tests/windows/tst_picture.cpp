@@ -7,6 +7,7 @@
 // that state. Saving never loses a file: an old one is replaced only when the user says so
 // and only by a complete new one, and every failure says why.
 
+#include "announcer.h"
 #include "binmult.h"
 #include "binmult22.h"
 #include "binmult42.h"
@@ -34,8 +35,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -851,6 +853,60 @@ private slots:
         QTest::keyClick(fBinMult->windowHandle(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->image().size(), picture.size());
         fBinMult->hide();
+    }
+
+    // A screen reader user hears where a saved picture went.
+    void aSaveSaysWhereItWent() {
+        QVERIFY(prepare(fBinMult22, {}));
+        const QString file = path(QStringLiteral("binmult22.png"));
+        QFile::remove(file);
+        QSignalSpy said(fBinMult22->announcer(), &Announcer::announced);
+        whenDialogOpens<QFileDialog>(&steps, [&](QFileDialog *dialog) { typeName(dialog, file); });
+        QTest::keyClick(fBinMult22->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said[0][0].toString(),
+                 QStringLiteral("Saved binmult22.png in %1").arg(QDir(folder.path()).dirName()));
+    }
+
+    // In the preview Tab reaches Print, and Ctrl+P or Return prints; the preview says so.
+    void thePreviewPrintsByKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << int(Qt::ControlModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    }
+    void thePreviewPrintsByKey() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QVERIFY(prepare(fBinMult22, {}));
+        const QString file = path(QStringLiteral("by-key-%1.pdf").arg(key));
+        bool reachable = false;
+        QString description;
+        whenDialogOpens<QPrintPreviewDialog>(&steps, [&](QPrintPreviewDialog *preview) {
+            description = preview->accessibleDescription();
+            QWidget *print = nullptr;
+            auto *bar = preview->findChild<QToolBar *>();
+            for (QAction *action : bar->actions())
+                if (action->text() == QLatin1String("Print"))
+                    print = bar->widgetForAction(action);
+            for (QWidget *next = preview->nextInFocusChain(); next != preview;
+                 next = next->nextInFocusChain())
+                reachable = reachable || (next == print && (next->focusPolicy() & Qt::TabFocus));
+            whenDialogOpens<QPrintDialog>(&steps,
+                                          [&](QPrintDialog *dialog) { printToFile(dialog, file); });
+            // As a person presses the key: into the preview, once it has the focus.
+            preview->activateWindow();
+            if (!QTest::qWaitFor([preview] { return QApplication::activeWindow() == preview; }))
+                return;
+            QTest::keyClick(preview->windowHandle(), Qt::Key(key),
+                            Qt::KeyboardModifiers(modifiers));
+            preview->accept();
+        });
+        QTest::keyClick(fBinMult22->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(reachable);
+        QVERIFY2(description.contains(QStringLiteral("Return prints")), qPrintable(description));
+        QVERIFY(contents(file).startsWith("%PDF"));
     }
 };
 

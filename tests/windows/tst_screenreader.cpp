@@ -122,7 +122,9 @@ private slots:
             QAccessibleInterface *child = top->child(i);
             QCOMPARE(top->indexOfChild(child), i);
             QCOMPARE(child->parent(), top);
-            if (child->role() == QAccessible::Splitter)
+            // The panels beside the drawing stand in a splitter of their own.
+            if (child->role() == QAccessible::Splitter &&
+                (!child->object() || child->object()->objectName() != QLatin1String("panels")))
                 circuits << child;
         }
         QCOMPARE(circuits.size(), 1);
@@ -144,7 +146,7 @@ private slots:
         // The bit labels and the captions of the drawing, read as written.
         QVERIFY2(names.contains(QStringLiteral("A1")), qPrintable(names.join(u'|')));
         QVERIFY2(names.contains(QStringLiteral("+Vs")), qPrintable(names.join(u'|')));
-        QWidget *grid = window->findChild<QTableWidget *>();
+        QWidget *grid = window->findChild<QTableWidget *>(QStringLiteral("sgMult"));
         QWidget *display =
             grid ? grid : window->findChild<QLineEdit *>(QStringLiteral("edResultDec"));
         for (QWidget *own : {window->findChild<QWidget *>(QStringLiteral("StaticText1")),
@@ -192,13 +194,13 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("2x2 A1 alone") << static_cast<CircuitWindow *>(fBinMult22) << "a1"
-                                      << "A1 closed. Product 0, binary 0000";
+                                      << "A1 closed. Product 0, binary 0 0 0 0";
         QTest::newRow("2x2 B1 after A1") << static_cast<CircuitWindow *>(fBinMult22) << "a1b1"
-                                         << "B1 closed. Product 4, binary 0100";
+                                         << "B1 closed. Product 4, binary 0 1 0 0";
         QTest::newRow("2x2 A1 open again") << static_cast<CircuitWindow *>(fBinMult22) << "a1b1a1"
-                                           << "A1 open. Product 0, binary 0000";
+                                           << "A1 open. Product 0, binary 0 0 0 0";
         QTest::newRow("4x3 B0 after A0") << static_cast<CircuitWindow *>(fBinMult43) << "a0b0"
-                                         << "B0 closed. Product 1, binary 0000001";
+                                         << "B0 closed. Product 1, binary 0 0 0 0 0 0 1";
     }
     void aToggleIsOneAnnouncement() {
         QFETCH(CircuitWindow *, window);
@@ -264,8 +266,12 @@ private slots:
                                     << "Number 1: 3, Number 2: 15, Result: 45";
         QTest::newRow("4x3 7 x 15") << static_cast<CircuitWindow *>(fBinMult43) << "a0a1a2b0b1b2b3"
                                     << "Multiplier: 7, Multiplicand: 15, Result: 105";
-        QTest::newRow("4x3 all open") << static_cast<CircuitWindow *>(fBinMult43) << ""
-                                      << "Multiplier: 0, Multiplicand: 0, Result: 0";
+        // Shown again, the window is reset and its display keeps the product before.
+        QTest::newRow("4x3 after a reset")
+            << static_cast<CircuitWindow *>(fBinMult43) << ""
+            << "The display shows 7 times 15 equals 105, from before; all switches are open.";
+        QTest::newRow("4x3 all open again") << static_cast<CircuitWindow *>(fBinMult43) << "a0a0"
+                                            << "Multiplier: 0, Multiplicand: 0, Result: 0";
     }
     void numbersOnTheirKey() {
         QFETCH(CircuitWindow *, window);

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "leddescriptions.h"
+
+#include "circuitwindow.h"
+#include "shapewidget.h"
+#include "statetexts.h"
+
+LedDescriptions::LedDescriptions(CircuitWindow *window) : QObject(window), m_window(window) {
+    window->addView(this);
+}
+
+void LedDescriptions::follow(const CircuitState &state) {
+    static_cast<void>(state); // the texts read the window's state themselves
+    for (qsizetype i = 0; i < m_window->Leds.size(); ++i) {
+        ShapeWidget *led = m_window->Leds[i];
+        if (!led->objectName().startsWith(QLatin1String("shLedC")))
+            continue;
+        const QString text =
+            StateTexts::ledToolTip(*m_window, i).replace(QLatin1Char('\n'), QStringLiteral("; "));
+        // Every change is an event to the screen reader; most toggles change few.
+        if (led->accessibleDescription() != text)
+            led->setAccessibleDescription(text);
+    }
+}
