@@ -7,6 +7,7 @@
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
+#include "exercisemode.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,6 +18,7 @@ ApplicationWindows::ApplicationWindows() {
     new TfBinMult22;
     new TfBinMult42;
     new TfBinMult43;
+    exercise::attach({fBinMult22, fBinMult42, fBinMult43});
 }
 
 ApplicationWindows::~ApplicationWindows() {
