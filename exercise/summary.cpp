@@ -46,7 +46,12 @@ SummaryDialog::SummaryDialog(QWidget *parent, const QList<SummaryRow> &rows, int
     }
     m_table->resizeColumnsToContents();
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setMinimumWidth(std::min(900, m_table->horizontalHeader()->length() + 40));
+    // Every row in view where the screen has room: a set is short.
+    const int frame = 2 * m_table->frameWidth();
+    m_table->setMinimumSize(std::min(900, m_table->verticalHeader()->width() +
+                                              m_table->horizontalHeader()->length() + frame + 4),
+                            std::min(520, m_table->horizontalHeader()->height() +
+                                              m_table->verticalHeader()->length() + frame + 4));
     layout->addWidget(m_table);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
