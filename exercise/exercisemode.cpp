@@ -74,10 +74,6 @@ ExerciseMode::ExerciseMode(CircuitWindow *window) : QObject(window), m_window(wi
     window->addView(this);
 }
 
-ExerciseMode::~ExerciseMode() {
-    m_window->removeView(this);
-}
-
 void ExerciseMode::startDefault() {
     if (!s_fileName.isEmpty()) {
         const exercises::FileResult file = exercises::load(s_fileName, m_window->state().model());
@@ -333,7 +329,7 @@ void ExerciseMode::finish() {
 
 void ExerciseMode::hideValues() {
     // The product's part of the numbers: saved as the switch cycle wrote it, then blanked.
-    if (auto *grid = m_window->findChild<QTableWidget *>()) {
+    if (auto *grid = m_window->findChild<QTableWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         const int row = grid->rowCount() - 1;
         m_savedNumbers.resize(grid->columnCount());
         for (int column = 1; column < grid->columnCount(); ++column) {
@@ -345,7 +341,8 @@ void ExerciseMode::hideValues() {
     } else {
         m_savedNumbers.resize(3);
         for (int i = 0; i < 3; ++i)
-            if (auto *edit = m_window->findChild<QLineEdit *>(QLatin1String(ResultEdits[i]))) {
+            if (auto *edit = m_window->findChild<QLineEdit *>(QLatin1String(ResultEdits[i]),
+                                                              Qt::FindDirectChildrenOnly)) {
                 if (!edit->text().isEmpty())
                     m_savedNumbers[i] = edit->text();
                 edit->clear();
@@ -367,7 +364,7 @@ void ExerciseMode::hideValues() {
 }
 
 void ExerciseMode::showValues() {
-    if (auto *grid = m_window->findChild<QTableWidget *>()) {
+    if (auto *grid = m_window->findChild<QTableWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         const int row = grid->rowCount() - 1;
         for (int column = 1; column < grid->columnCount() && column < m_savedNumbers.size();
              ++column)
@@ -375,7 +372,8 @@ void ExerciseMode::showValues() {
                 setGridCell(grid, column, row, m_savedNumbers[column]);
     } else {
         for (int i = 0; i < 3 && i < m_savedNumbers.size(); ++i)
-            if (auto *edit = m_window->findChild<QLineEdit *>(QLatin1String(ResultEdits[i]));
+            if (auto *edit = m_window->findChild<QLineEdit *>(QLatin1String(ResultEdits[i]),
+                                                              Qt::FindDirectChildrenOnly);
                 edit && edit->text().isEmpty())
                 edit->setText(m_savedNumbers[i]);
     }
