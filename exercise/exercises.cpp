@@ -14,7 +14,7 @@ namespace exercises {
 namespace {
 
 QString tr(const char *text) {
-    return QCoreApplication::translate("Exercises", text);
+    return QCoreApplication::translate("exercises", text);
 }
 
 int productValue(const CircuitState &state) {
