@@ -11,6 +11,7 @@
 #include "panelhost.h"
 #include "predictled.h"
 #include "replay.h"
+#include "settings.h"
 #include "shapewidget.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@ namespace {
 
 constexpr const char *ResultEdits[] = {"edResultBin", "edResultHex", "edResultDec"};
 const QColor WireOutline(0, 90, 255);
+constexpr auto ClassModeKey = "exercises/classMode";
 
 } // namespace
 
@@ -54,7 +56,13 @@ ExerciseMode::ExerciseMode(CircuitWindow *window) : QObject(window), m_window(wi
     m_endAction->setShortcut(Qt::Key_Escape);
     m_endAction->setEnabled(false);
     connect(m_endAction, &QAction::triggered, this, &ExerciseMode::finish);
-    window->addActions({m_startAction, m_loadAction, m_checkAction, m_endAction});
+    m_classAction = new QAction(tr("Class mode: hide values"), window);
+    m_classAction->setCheckable(true);
+    connect(m_classAction, &QAction::toggled, this, [this](bool on) {
+        settings::remembered().setValue(QLatin1String(ClassModeKey), on);
+        followClassMode();
+    });
+    window->addActions({m_startAction, m_loadAction, m_checkAction, m_endAction, m_classAction});
 
     m_captionLabel = new QLabel;
     m_captionLabel->setObjectName(QStringLiteral("exerciseCaption"));
@@ -72,6 +80,35 @@ ExerciseMode::ExerciseMode(CircuitWindow *window) : QObject(window), m_window(wi
     for (QShortcut *shortcut : window->findChildren<QShortcut *>())
         shortcut->installEventFilter(this);
     window->addView(this);
+}
+
+bool ExerciseMode::classMode() {
+    return s_classForRun ||
+           settings::remembered().value(QLatin1String(ClassModeKey), false).toBool();
+}
+
+// Outside a set, class mode keeps the levels and the replay off; the set itself hides
+// them while the student predicts.
+void ExerciseMode::followClassMode() {
+    {
+        const QSignalBlocker quiet(m_classAction);
+        m_classAction->setChecked(classMode());
+        m_classAction->setEnabled(!s_classForRun);
+    }
+    if (m_phase != Idle)
+        return;
+    LevelsView *levels = m_window->levelsView();
+    if (classMode()) {
+        levels->setPaused(true);
+        levels->paint({});
+        levels->action()->setEnabled(false);
+        m_window->replay()->stop();
+        m_window->replay()->action()->setEnabled(false);
+        m_classApplied = true;
+    } else if (m_classApplied) {
+        m_classApplied = false;
+        showValues();
+    }
 }
 
 void ExerciseMode::startDefault() {
@@ -388,6 +425,8 @@ void ExerciseMode::follow(const CircuitState &) {
     // Each switch cycle writes the numbers and the replay's command anew.
     if (m_phase == Predicting && !m_settingUp)
         hideValues();
+    else if (m_phase == Idle)
+        followClassMode();
 }
 
 void ExerciseMode::showDelay(const CircuitState &, int delay) {
@@ -422,8 +461,13 @@ bool ExerciseMode::typeKey(int key) {
 }
 
 bool ExerciseMode::eventFilter(QObject *watched, QEvent *event) {
-    if (m_phase == Idle)
+    if (m_phase == Idle) {
+        if (watched == m_window && event->type() == QEvent::Show)
+            followClassMode();
+        if (event->type() == QEvent::ToolTip && classMode())
+            return true;
         return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::ToolTip:
         // No gate, adder, LED or wire tells its value while the student works it out.
@@ -468,9 +512,11 @@ void attach(const QList<CircuitWindow *> &windows) {
     QCommandLineParser parser;
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
     const QCommandLineOption file(QStringLiteral("exercises"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({seed, file});
-    // Other options belong to others; only these two are read here.
+    const QCommandLineOption classMode(QStringLiteral("class"));
+    parser.addOptions({seed, file, classMode});
+    // Other options belong to others; only these are read here.
     parser.parse(QCoreApplication::arguments());
+    ExerciseMode::setClassModeForRun(parser.isSet(classMode));
     if (parser.isSet(seed))
         ExerciseMode::setSeed(parser.value(seed).toUInt());
     if (parser.isSet(file)) {

@@ -54,12 +54,18 @@ public:
     static void setSeed(quint32 seed) { s_seed = seed; }
     static quint32 seed() { return s_seed; }
     static void setFileName(const QString &fileName) { s_fileName = fileName; }
+    // Class mode: outside a set as well, no levels, probes, value tooltips or replay. On
+    // for this run with --class, or remembered from the context menu.
+    static void setClassModeForRun(bool on) { s_classForRun = on; }
+    static bool classMode();
+    QAction *classAction() const { return m_classAction; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setUp();
+    void followClassMode();
     void hideValues();
     void showValues();
     void setCaption(const QString &text, bool speak = true);
@@ -81,7 +87,8 @@ private:
     QString m_caption, m_message;
     QList<PredictLed *> m_predict;
     QLabel *m_captionLabel = nullptr;
-    QAction *m_startAction, *m_loadAction, *m_checkAction, *m_endAction;
+    QAction *m_startAction, *m_loadAction, *m_checkAction, *m_endAction, *m_classAction;
+    bool m_classApplied = false;
     QList<SummaryRow> m_rows;
     QElapsedTimer m_clock;
     QPointer<SummaryDialog> m_summary;
@@ -90,11 +97,13 @@ private:
 
     static inline quint32 s_seed = 0;
     static inline QString s_fileName;
+    static inline bool s_classForRun = false;
 };
 
 namespace exercise {
 
-// Gives each circuit window its exercises, after the command line's --seed, --exercises.
+// Gives each circuit window its exercises, after the command line's --seed, --exercises
+// and --class.
 void attach(const QList<CircuitWindow *> &windows);
 
 } // namespace exercise

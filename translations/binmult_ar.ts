@@ -142,6 +142,10 @@
         <source>The switches are set for this exercise.</source>
         <translation>المفاتيح مضبوطة لهذا التمرين.</translation>
     </message>
+    <message>
+        <source>Class mode: hide values</source>
+        <translation>وضع الصف: إخفاء القيم</translation>
+    </message>
 </context>
 <context>
     <name>LevelsView</name>

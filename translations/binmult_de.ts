@@ -142,6 +142,10 @@
         <source>The switches are set for this exercise.</source>
         <translation>Die Schalter sind für diese Übung gesetzt.</translation>
     </message>
+    <message>
+        <source>Class mode: hide values</source>
+        <translation>Klassenmodus: Werte verbergen</translation>
+    </message>
 </context>
 <context>
     <name>LevelsView</name>

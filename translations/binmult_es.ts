@@ -142,6 +142,10 @@
         <source>The switches are set for this exercise.</source>
         <translation>Los interruptores están fijados para este ejercicio.</translation>
     </message>
+    <message>
+        <source>Class mode: hide values</source>
+        <translation>Modo clase: ocultar valores</translation>
+    </message>
 </context>
 <context>
     <name>LevelsView</name>

@@ -142,6 +142,10 @@
         <source>The switches are set for this exercise.</source>
         <translation>Les interrupteurs sont fixés pour cet exercice.</translation>
     </message>
+    <message>
+        <source>Class mode: hide values</source>
+        <translation>Mode classe : masquer les valeurs</translation>
+    </message>
 </context>
 <context>
     <name>LevelsView</name>

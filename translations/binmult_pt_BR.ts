@@ -142,6 +142,10 @@
         <source>The switches are set for this exercise.</source>
         <translation>As chaves estão fixas neste exercício.</translation>
     </message>
+    <message>
+        <source>Class mode: hide values</source>
+        <translation>Modo turma: ocultar valores</translation>
+    </message>
 </context>
 <context>
     <name>LevelsView</name>

@@ -10,6 +10,7 @@
 #include "levelsview.h"
 #include "predictled.h"
 #include "replay.h"
+#include "settings.h"
 
 #include "announcer.h"
 #include "circuitstate.h"
@@ -77,6 +78,8 @@ private slots:
             if (ExerciseMode *mode = modeOf(kind.window()); mode && mode->summary())
                 mode->summary()->close();
         m_fixture.cleanup();
+        // Class mode is remembered: no test leaves it on for the next.
+        settings::remembered().remove("exercises/classMode");
     }
     void cleanupTestCase() { m_fixture.cleanupTestCase(); }
 
@@ -86,6 +89,8 @@ private slots:
     void predictAndCheck();
     void tenByKeyboard_data() { windowRows(); }
     void tenByKeyboard();
+    void classMode_data() { windowRows(); }
+    void classMode();
 
 private:
     CircuitFixture m_fixture;
@@ -270,6 +275,34 @@ void TestExerciseMode::tenByKeyboard() {
     QCOMPARE_GE(mode->right(), expectedRight);
     QVERIFY(mode->summary());
     QCOMPARE(mode->summary()->csv().count('\n'), 11);
+}
+
+// Class mode, switched on in one window, hides the levels, the replay and every tooltip
+// in every window outside a set; switched off, all is back.
+void TestExerciseMode::classMode() {
+    QFETCH(const CircuitKind *, kind);
+    CircuitWindow *window = kind->window();
+    ExerciseMode *mode = modeOf(window);
+    CircuitWindow *other = circuitKinds()[kind == &circuitKinds()[0] ? 1 : 0].window();
+    QVERIFY(!ExerciseMode::classMode());
+    mode->classAction()->trigger();
+    QVERIFY(ExerciseMode::classMode());
+    for (CircuitWindow *shown : {other, window}) {
+        QVERIFY(showActive(shown));
+        closeSwitches(shown, 1, 1);
+        QVERIFY(!shown->levelsView()->action()->isEnabled());
+        QVERIFY(!shown->replay()->action()->isEnabled());
+        QTest::keyClick(shown, Qt::Key_R);
+        QVERIFY(!shown->replay()->running());
+        QCOMPARE(toolTipWalk(shown), QStringList());
+        QVERIFY(modeOf(shown)->classAction()->isChecked());
+    }
+    other->hide();
+    mode->classAction()->trigger();
+    QVERIFY(!ExerciseMode::classMode());
+    QVERIFY(window->levelsView()->action()->isEnabled());
+    QVERIFY(window->replay()->action()->isEnabled());
+    QVERIFY(!toolTipWalk(window).isEmpty());
 }
 
 QTEST_MAIN(TestExerciseMode)
