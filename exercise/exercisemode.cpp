@@ -349,8 +349,10 @@ void ExerciseMode::finish() {
         return;
     m_window->replay()->stop();
     m_phase = Idle;
-    for (PredictLed *predict : std::as_const(m_predict))
+    for (PredictLed *predict : std::as_const(m_predict)) {
         predict->hide();
+        predict->setFocusPolicy(Qt::NoFocus);
+    }
     showValues();
     m_captionLabel->hide();
     m_startAction->setEnabled(true);

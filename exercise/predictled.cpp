@@ -13,6 +13,8 @@ PredictLed::PredictLed(ShapeWidget *led, const QString &bit)
     setObjectName(QStringLiteral("predict") + bit);
     setAccessibleName(tr("Predict %1").arg(bit));
     setCursor(Qt::PointingHandCursor);
+    // A Tab stop only while an exercise asks for the product.
+    setFocusPolicy(Qt::NoFocus);
     // The window's scale moves and resizes the LED; the overlay keeps to it.
     led->installEventFilter(this);
     followLed();

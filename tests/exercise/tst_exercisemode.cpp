@@ -222,8 +222,10 @@ void TestExerciseMode::predictAndCheck() {
     mode->summary()->close();
     QTRY_VERIFY(!mode->summary());
     QCOMPARE(shownDisplay(window), expectedDisplay(kind->format, second.a, second.b));
-    for (const PredictLed *predict : mode->predictLeds())
+    for (const PredictLed *predict : mode->predictLeds()) {
         QVERIFY(!predict->isVisible());
+        QCOMPARE(predict->focusPolicy(), Qt::NoFocus);
+    }
     QVERIFY(!captionOf(window)->isVisible());
     QVERIFY(window->levelsView()->action()->isEnabled());
     clickAt(window, window->Switches[0].Image);
