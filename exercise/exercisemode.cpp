@@ -59,6 +59,7 @@ ExerciseMode::ExerciseMode(CircuitWindow *window) : QObject(window), m_window(wi
     m_classAction = new QAction(tr("Class mode: hide values"), window);
     m_classAction->setCheckable(true);
     connect(m_classAction, &QAction::toggled, this, [this](bool on) {
+        s_classRemembered = on;
         settings::remembered().setValue(QLatin1String(ClassModeKey), on);
         followClassMode();
     });
@@ -83,8 +84,7 @@ ExerciseMode::ExerciseMode(CircuitWindow *window) : QObject(window), m_window(wi
 }
 
 bool ExerciseMode::classMode() {
-    return s_classForRun ||
-           settings::remembered().value(QLatin1String(ClassModeKey), false).toBool();
+    return s_classForRun || s_classRemembered;
 }
 
 // Outside a set, class mode keeps the levels and the replay off; the set itself hides
@@ -519,6 +519,9 @@ void attach(const QList<CircuitWindow *> &windows) {
     // Other options belong to others; only these are read here.
     parser.parse(QCoreApplication::arguments());
     ExerciseMode::setClassModeForRun(parser.isSet(classMode));
+    // Read once: every switch cycle asks.
+    ExerciseMode::s_classRemembered =
+        settings::remembered().value(QLatin1String(ClassModeKey), false).toBool();
     if (parser.isSet(seed))
         ExerciseMode::setSeed(parser.value(seed).toUInt());
     if (parser.isSet(file)) {

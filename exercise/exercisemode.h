@@ -14,6 +14,10 @@
 
 class CircuitWindow;
 class PredictLed;
+
+namespace exercise {
+void attach(const QList<CircuitWindow *> &windows);
+} // namespace exercise
 class QAction;
 class QLabel;
 
@@ -98,6 +102,8 @@ private:
     static inline quint32 s_seed = 0;
     static inline QString s_fileName;
     static inline bool s_classForRun = false;
+    static inline bool s_classRemembered = false;
+    friend void exercise::attach(const QList<CircuitWindow *> &windows);
 };
 
 namespace exercise {
