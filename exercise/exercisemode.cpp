@@ -25,6 +25,7 @@
 #include <QRandomGenerator>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -55,7 +56,7 @@ ExerciseMode::ExerciseMode(CircuitWindow *window) : QObject(window), m_window(wi
     m_endAction = new QAction(tr("End the exercises"), window);
     m_endAction->setShortcut(Qt::Key_Escape);
     m_endAction->setEnabled(false);
-    connect(m_endAction, &QAction::triggered, this, &ExerciseMode::finish);
+    connect(m_endAction, &QAction::triggered, this, [this] { finish(); });
     m_classAction = new QAction(tr("Class mode: hide values"), window);
     m_classAction->setCheckable(true);
     connect(m_classAction, &QAction::toggled, this, [this](bool on) {
@@ -166,16 +167,7 @@ void ExerciseMode::setUp() {
     m_typed.clear();
     m_afterC = false;
     m_message.clear();
-    // The operands through the designed switch cycle, as a person would click them.
-    const int multiplierBits = m_window->state().model().multiplierBits();
-    m_settingUp = true;
-    for (int i = 0; i < m_window->Switches.size(); ++i) {
-        const bool closed =
-            i < multiplierBits ? (exercise.a >> i & 1) : (exercise.b >> (i - multiplierBits) & 1);
-        if (m_window->SwitchStates[i] != closed)
-            emit m_window->Switches[i].Image->clicked();
-    }
-    m_settingUp = false;
+    placeOperands();
     for (PredictLed *predict : std::as_const(m_predict)) {
         predict->setChecked(false);
         predict->setLook(PredictLed::Predicting);
@@ -185,6 +177,25 @@ void ExerciseMode::setUp() {
     }
     hideValues();
     setCaption(caption());
+}
+
+bool ExerciseMode::placeOperands(bool click) {
+    const Exercise &exercise = current();
+    const int multiplierBits = m_window->state().model().multiplierBits();
+    bool placed = true;
+    m_settingUp = true;
+    for (int i = 0; i < m_window->Switches.size(); ++i) {
+        const bool closed =
+            i < multiplierBits ? (exercise.a >> i & 1) : (exercise.b >> (i - multiplierBits) & 1);
+        if (m_window->SwitchStates[i] == closed)
+            continue;
+        placed = false;
+        // Through the designed switch cycle, as a person would click them.
+        if (click)
+            emit m_window->Switches[i].Image->clicked();
+    }
+    m_settingUp = false;
+    return placed;
 }
 
 QString ExerciseMode::task(const Exercise &exercise) const {
@@ -344,7 +355,7 @@ void ExerciseMode::next() {
     setUp();
 }
 
-void ExerciseMode::finish() {
+void ExerciseMode::finish(bool summary) {
     if (m_phase == Idle)
         return;
     m_window->replay()->stop();
@@ -359,6 +370,9 @@ void ExerciseMode::finish() {
     m_loadAction->setEnabled(true);
     m_checkAction->setEnabled(false);
     m_endAction->setEnabled(false);
+    followClassMode();
+    if (!summary)
+        return;
     m_summary =
         new SummaryDialog(m_window, m_rows, static_cast<int>(m_clock.elapsed() / 1000), m_seedText);
     m_summary->setAttribute(Qt::WA_DeleteOnClose);
@@ -425,10 +439,24 @@ void ExerciseMode::showValues() {
 
 void ExerciseMode::follow(const CircuitState &) {
     // Each switch cycle writes the numbers and the replay's command anew.
-    if (m_phase == Predicting && !m_settingUp)
-        hideValues();
-    else if (m_phase == Idle)
+    if (m_phase == Idle) {
         followClassMode();
+        return;
+    }
+    if (m_settingUp)
+        return;
+    if (m_phase == Predicting)
+        hideValues();
+    // Coming back from another program opens every switch: the operands go back, once
+    // this reset has run its course.
+    if (givesOperands() && !placeOperands(false))
+        QTimer::singleShot(0, this, [this] {
+            if (m_phase == Idle || !givesOperands())
+                return;
+            placeOperands();
+            if (m_phase == Predicting)
+                hideValues();
+        });
 }
 
 void ExerciseMode::showDelay(const CircuitState &, int delay) {
@@ -463,6 +491,9 @@ bool ExerciseMode::typeKey(int key) {
 }
 
 bool ExerciseMode::eventFilter(QObject *watched, QEvent *event) {
+    // Closing the window drops the set.
+    if (watched == m_window && event->type() == QEvent::Hide)
+        finish(false);
     if (m_phase == Idle) {
         if (watched == m_window && event->type() == QEvent::Show)
             followClassMode();

@@ -39,7 +39,8 @@ public:
     void start(const QList<Exercise> &set, const QString &seedText);
     void check();
     void next();
-    void finish();
+    // Ends the set, with the summary unless the window is closing.
+    void finish(bool summary = true);
 
     Phase phase() const { return m_phase; }
     const Exercise &current() const { return m_set[m_index]; }
@@ -69,6 +70,8 @@ protected:
 
 private:
     void setUp();
+    // Whether the switches stand as the exercise gives them; clicks them there if asked.
+    bool placeOperands(bool click = true);
     void followClassMode();
     void hideValues();
     void showValues();

@@ -91,6 +91,8 @@ private slots:
     void tenByKeyboard();
     void classMode_data() { windowRows(); }
     void classMode();
+    void returnAndClose_data() { windowRows(); }
+    void returnAndClose();
 
 private:
     CircuitFixture m_fixture;
@@ -305,6 +307,25 @@ void TestExerciseMode::classMode() {
     QVERIFY(window->levelsView()->action()->isEnabled());
     QVERIFY(window->replay()->action()->isEnabled());
     QVERIFY(!toolTipWalk(window).isEmpty());
+}
+
+// Coming back from another program opens every switch; the exercise puts its operands
+// back, still hidden. Closing the window drops the set without a summary.
+void TestExerciseMode::returnAndClose() {
+    QFETCH(const CircuitKind *, kind);
+    CircuitWindow *window = kind->window();
+    ExerciseMode *mode = modeOf(window);
+    ExerciseMode::setSeed(5);
+    QTest::keyClick(window, Qt::Key_E);
+    const Exercise first = mode->current();
+    QVERIFY(activateFromAnotherWindow(window));
+    QTRY_COMPARE(window->SwitchStates, switchesFor(*kind, first.a, first.b));
+    QCOMPARE(mode->phase(), ExerciseMode::Predicting);
+    QCOMPARE(shownDisplay(window).last(), QString());
+    QCOMPARE(toolTipWalk(window), QStringList());
+    window->close();
+    QCOMPARE(mode->phase(), ExerciseMode::Idle);
+    QVERIFY(!mode->summary());
 }
 
 QTEST_MAIN(TestExerciseMode)
