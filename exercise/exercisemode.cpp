@@ -557,12 +557,12 @@ void attach(const QList<CircuitWindow *> &windows) {
         ExerciseMode::setSeed(parser.value(seed).toUInt());
     if (parser.isSet(file)) {
         const QString fileName = parser.value(file);
-        // Checked against the largest circuit at once, so a bad file is reported on start.
+        // Checked against the largest circuit at once, so a bad file is reported on start;
+        // kept all the same, so E reports it again rather than starting another set.
         const exercises::FileResult result =
             exercises::load(fileName, windows.last()->state().model());
-        if (result.problems.isEmpty())
-            ExerciseMode::setFileName(fileName);
-        else
+        ExerciseMode::setFileName(fileName);
+        if (!result.problems.isEmpty())
             qWarning().noquote() << result.problems.join(QLatin1Char('\n'));
     }
     for (CircuitWindow *window : windows)
