@@ -15,6 +15,7 @@
 #include "announcer.h"
 #include "circuitstate.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 
@@ -152,6 +153,11 @@ void TestExerciseMode::predictAndCheck() {
         PredictLed *predict = mode->predictLeds()[bit];
         QVERIFY(predict->isVisible());
         QCOMPARE(predict->accessibleName(), QStringLiteral("Predict C%1").arg(bit));
+        // A check box a screen reader finds among the window's children.
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(predict);
+        QCOMPARE(access->role(), QAccessible::CheckBox);
+        QVERIFY(access->parent());
+        QVERIFY(access->parent()->indexOfChild(access) >= 0);
         QCOMPARE(predict->look(), PredictLed::Predicting);
     }
     QVERIFY(!window->levelsView()->action()->isEnabled());
