@@ -9,9 +9,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,6 +68,13 @@ SummaryDialog::SummaryDialog(QWidget *parent, const QList<SummaryRow> &rows, int
         if (!fileName.isEmpty())
             saveCsv(fileName);
     });
+    QPushButton *print = buttons->addButton(tr("Print…"), QDialogButtonBox::ActionRole);
+    connect(print, &QPushButton::clicked, this, [this] {
+        QPrinter printer;
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() == QDialog::Accepted)
+            printTo(&printer);
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
@@ -96,6 +106,27 @@ QString SummaryDialog::csv() const {
                              row.right ? tr("right") : tr("wrong")}
                      .join(QLatin1Char(','));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString SummaryDialog::html() const {
+    QString rows;
+    for (const SummaryRow &row : m_rows) {
+        rows += QStringLiteral("<tr>");
+        for (const QString &cell :
+             {row.task, row.answer, row.given, row.right ? tr("right") : tr("wrong")})
+            rows += QStringLiteral("<td>%1</td>").arg(cell.toHtmlEscaped());
+        rows += QStringLiteral("</tr>");
+    }
+    return QStringLiteral("<h2>%1</h2><p>%2</p><table border=\"1\" cellpadding=\"4\">"
+                          "<tr><th>%3</th><th>%4</th><th>%5</th><th>%6</th></tr>%7</table>")
+        .arg(windowTitle().toHtmlEscaped(), scoreText().toHtmlEscaped(), tr("Exercise"),
+             tr("Answer"), tr("Yours"), tr("Mark"), rows);
+}
+
+void SummaryDialog::printTo(QPagedPaintDevice *printer) const {
+    QTextDocument document;
+    document.setHtml(html());
+    document.print(printer);
 }
 
 bool SummaryDialog::saveCsv(const QString &fileName) {

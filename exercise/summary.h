@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class QPagedPaintDevice;
 class QTableWidget;
 
 // One done exercise as the summary lists it.
@@ -17,7 +18,7 @@ struct SummaryRow {
 };
 
 // The end of a set: the score, each exercise with its answer and the student's, the time
-// taken and the seed; copied as text or saved as CSV, one row per exercise.
+// taken and the seed; copied as text, saved as CSV (one row per exercise) or printed.
 class SummaryDialog : public QDialog {
     Q_OBJECT
 
@@ -27,6 +28,8 @@ public:
     QString scoreText() const;
     QString plainText() const;
     QString csv() const;
+    QString html() const;
+    void printTo(QPagedPaintDevice *printer) const;
     // Writes the CSV whole or not at all; false with a message box on failure.
     bool saveCsv(const QString &fileName);
 

@@ -295,6 +295,10 @@ Y = %2
         <source>%1 could not be saved: %2</source>
         <translation>تعذر حفظ %1: %2</translation>
     </message>
+    <message>
+        <source>Print…</source>
+        <translation>طباعة…</translation>
+    </message>
 </context>
 <context>
     <name>SwitchKeys</name>

@@ -295,6 +295,10 @@ suma = %3, acarreo %4</translation>
         <source>%1 could not be saved: %2</source>
         <translation>No se pudo guardar %1: %2</translation>
     </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
 </context>
 <context>
     <name>SwitchKeys</name>

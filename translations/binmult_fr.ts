@@ -295,6 +295,10 @@ somme = %3, retenue %4</translation>
         <source>%1 could not be saved: %2</source>
         <translation>%1 n’a pas pu être enregistré : %2</translation>
     </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
 </context>
 <context>
     <name>SwitchKeys</name>

@@ -295,6 +295,10 @@ soma = %3, vai-um %4</translation>
         <source>%1 could not be saved: %2</source>
         <translation>Não foi possível salvar %1: %2</translation>
     </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
 </context>
 <context>
     <name>SwitchKeys</name>

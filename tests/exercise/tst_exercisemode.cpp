@@ -18,6 +18,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 using namespace circuittest;
 
@@ -226,6 +228,17 @@ void TestExerciseMode::predictAndCheck() {
     QCOMPARE(
         csv[1],
         QStringLiteral("\"%1 × %2\",\"%3\",\"%3\",right").arg(first.a).arg(first.b).arg(product));
+    // Printed, every exercise is on the page.
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("summary.pdf"));
+    mode->summary()->printTo(&printer);
+    QFile pdf(dir.filePath("summary.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    QVERIFY(mode->summary()->html().contains(
+        QStringLiteral("<td>%1 × %2</td>").arg(second.a).arg(second.b)));
     // Back as it was: numbers shown, LEDs uncovered, the switches free again.
     mode->summary()->close();
     QTRY_VERIFY(!mode->summary());
