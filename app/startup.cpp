@@ -8,6 +8,7 @@
 #include "binmult42.h"
 #include "binmult43.h"
 #include "desktopkeys.h"
+#include "exercisemode.h"
 #include "inputviews.h"
 #include "lookinside.h"
 #include "readout.h"
@@ -101,6 +102,7 @@ ApplicationWindows::ApplicationWindows() {
     attachLookInside({fBinMult22, fBinMult42, fBinMult43});
     attachDesktopKeys({fBinMult22, fBinMult42, fBinMult43});
     attachReadout({fBinMult22, fBinMult42, fBinMult43});
+    exercise::attach({fBinMult22, fBinMult42, fBinMult43});
 }
 
 ApplicationWindows::~ApplicationWindows() {

@@ -67,6 +67,125 @@
     </message>
 </context>
 <context>
+    <name>ExerciseMode</name>
+    <message>
+        <source>Exercise</source>
+        <translation>تمرين</translation>
+    </message>
+    <message>
+        <source>Load exercises…</source>
+        <translation>تحميل تمارين…</translation>
+    </message>
+    <message>
+        <source>Check the answer, then the next exercise</source>
+        <translation>تحقق من الإجابة، ثم التمرين التالي</translation>
+    </message>
+    <message>
+        <source>End the exercises</source>
+        <translation>إنهاء التمارين</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>التمارين</translation>
+    </message>
+    <message>
+        <source>Load exercises</source>
+        <translation>تحميل تمارين</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2, the outlined wire</source>
+        <translation>%1 × %2، السلك المحدد</translation>
+    </message>
+    <message>
+        <source>switches for %1</source>
+        <translation>المفاتيح لـ %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2, delay of C%3</source>
+        <translation>%1 × %2، تأخير C%3</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2:</source>
+        <translation>التمرين %1 من %2:</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3. Click the product LEDs you expect to light, then press Enter.</source>
+        <translation>%1 %2 × %3. انقر على مصابيح الناتج التي تتوقع أن تضيء، ثم اضغط Enter.</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3. Is this wire 0 or 1? Type 0 or 1, then press Enter.</source>
+        <translation>%1 %2 × %3. هل هذا السلك 0 أم 1؟ اكتب 0 أو 1، ثم اضغط Enter.</translation>
+    </message>
+    <message>
+        <source>%1 Which switches give %2? Set them, then press Enter.</source>
+        <translation>%1 أي المفاتيح تعطي %2؟ اضبطها، ثم اضغط Enter.</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3, all switches set at once. How many gate delays until C%4 settles? Type the number, then press Enter.</source>
+        <translation>%1 %2 × %3، كل المفاتيح معًا. كم تأخير بوابة حتى يستقر C%4؟ اكتب العدد، ثم اضغط Enter.</translation>
+    </message>
+    <message>
+        <source>Your answer: %1.</source>
+        <translation>إجابتك: %1.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>Type your answer first.</source>
+        <translation>اكتب إجابتك أولًا.</translation>
+    </message>
+    <message>
+        <source>%1 predicted %2, is %3: %4.</source>
+        <translation>%1 متوقع %2، وهو %3: %4.</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>مضاء</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>مطفأ</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>صحيح</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>صحيح.</translation>
+    </message>
+    <message>
+        <source>Wrong; the answer is %1.</source>
+        <translation>خطأ؛ الإجابة هي %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <translation>%1 من %2 صحيحة.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3 %4 Enter: next exercise, Escape: end.</source>
+        <translation>التمرين %1 من %2: %3 %4 Enter: التمرين التالي، Escape: إنهاء.</translation>
+    </message>
+    <message>
+        <source>The switches are set for this exercise.</source>
+        <translation>المفاتيح مضبوطة لهذا التمرين.</translation>
+    </message>
+    <message>
+        <source>Class mode: hide values</source>
+        <translation>وضع الصف: إخفاء القيم</translation>
+    </message>
+</context>
+<context>
     <name>InputTable</name>
     <message>
         <source>Count through every input</source>
@@ -323,6 +442,13 @@
     </message>
 </context>
 <context>
+    <name>PredictLed</name>
+    <message>
+        <source>Predict %1</source>
+        <translation>توقع %1</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
@@ -554,6 +680,69 @@ Y = %2
     <message>
         <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
         <translation>جامع ذو 4 بتات، X = %1، Y = %2، المجموع = %3، الحمل %4</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryDialog</name>
+    <message>
+        <source>Exercises done</source>
+        <translation>التمارين المنجزة</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>التمرين</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>الإجابة</translation>
+    </message>
+    <message>
+        <source>Yours</source>
+        <translation>إجابتك</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>التقييم</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>صحيح</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>حفظ كـ CSV…</translation>
+    </message>
+    <message>
+        <source>Save the exercises</source>
+        <translation>حفظ التمارين</translation>
+    </message>
+    <message>
+        <source>exercises.csv</source>
+        <translation>exercises.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>ملفات CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right in %3 min %4 s. Seed %5.</source>
+        <translation>%1 من %2 صحيحة في %3 دقيقة %4 ثانية. البذرة %5.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>تعذر حفظ %1: %2</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>طباعة…</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1278,53 @@ Do you want to replace it?</source>
     <message>
         <source>Circuit</source>
         <translation>الدائرة</translation>
+    </message>
+</context>
+<context>
+    <name>exercises</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>السطر %1: %2</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>أطول من %1 حرفًا</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>&quot;%1&quot; ليس عددًا</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside 0 to %3</source>
+        <translation>%1 %2 خارج المدى من 0 إلى %3</translation>
+    </message>
+    <message>
+        <source>write it as &quot;%1&quot;</source>
+        <translation>اكتبه بالشكل &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <translation>الناتج</translation>
+    </message>
+    <message>
+        <source>this circuit has no AND gate &quot;%1&quot;</source>
+        <translation>لا توجد في هذه الدائرة بوابة AND &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>this circuit has no product bit &quot;%1&quot;</source>
+        <translation>لا يوجد في هذه الدائرة بت ناتج &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown exercise &quot;%1&quot;; use product, wire, switches or delay</source>
+        <translation>تمرين غير معروف &quot;%1&quot;؛ استخدم product أو wire أو switches أو delay</translation>
+    </message>
+    <message>
+        <source>The file holds no exercises.</source>
+        <translation>لا يحتوي الملف على تمارين.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>تعذرت قراءة %1: %2</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,125 @@
     </message>
 </context>
 <context>
+    <name>ExerciseMode</name>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Load exercises…</source>
+        <translation>Übungen laden…</translation>
+    </message>
+    <message>
+        <source>Check the answer, then the next exercise</source>
+        <translation>Antwort prüfen, dann nächste Übung</translation>
+    </message>
+    <message>
+        <source>End the exercises</source>
+        <translation>Übungen beenden</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>Load exercises</source>
+        <translation>Übungen laden</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2, the outlined wire</source>
+        <translation>%1 × %2, die markierte Leitung</translation>
+    </message>
+    <message>
+        <source>switches for %1</source>
+        <translation>Schalter für %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2, delay of C%3</source>
+        <translation>%1 × %2, Verzögerung von C%3</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2:</source>
+        <translation>Übung %1 von %2:</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3. Click the product LEDs you expect to light, then press Enter.</source>
+        <translation>%1 %2 × %3. Klicken Sie die Produkt-LEDs an, die Ihrer Erwartung nach leuchten, dann drücken Sie Enter.</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3. Is this wire 0 or 1? Type 0 or 1, then press Enter.</source>
+        <translation>%1 %2 × %3. Liegt diese Leitung auf 0 oder 1? Tippen Sie 0 oder 1, dann Enter.</translation>
+    </message>
+    <message>
+        <source>%1 Which switches give %2? Set them, then press Enter.</source>
+        <translation>%1 Welche Schalter ergeben %2? Stellen Sie sie ein, dann Enter.</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3, all switches set at once. How many gate delays until C%4 settles? Type the number, then press Enter.</source>
+        <translation>%1 %2 × %3, alle Schalter auf einmal gesetzt. Nach wie vielen Gatterlaufzeiten steht C%4 fest? Tippen Sie die Zahl, dann Enter.</translation>
+    </message>
+    <message>
+        <source>Your answer: %1.</source>
+        <translation>Ihre Antwort: %1.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Type your answer first.</source>
+        <translation>Tippen Sie zuerst Ihre Antwort.</translation>
+    </message>
+    <message>
+        <source>%1 predicted %2, is %3: %4.</source>
+        <translation>%1 vorhergesagt %2, ist %3: %4.</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Wrong; the answer is %1.</source>
+        <translation>Falsch; die Antwort ist %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <translation>%1 von %2 richtig.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3 %4 Enter: next exercise, Escape: end.</source>
+        <translation>Übung %1 von %2: %3 %4 Enter: nächste Übung, Escape: Ende.</translation>
+    </message>
+    <message>
+        <source>The switches are set for this exercise.</source>
+        <translation>Die Schalter sind für diese Übung gesetzt.</translation>
+    </message>
+    <message>
+        <source>Class mode: hide values</source>
+        <translation>Klassenmodus: Werte verbergen</translation>
+    </message>
+</context>
+<context>
     <name>InputTable</name>
     <message>
         <source>Count through every input</source>
@@ -323,6 +442,13 @@
     </message>
 </context>
 <context>
+    <name>PredictLed</name>
+    <message>
+        <source>Predict %1</source>
+        <translation>%1 vorhersagen</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
@@ -546,6 +672,69 @@ Summe = %3, Übertrag %4</translation>
     <message>
         <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
         <translation>4-Bit-Addierer, X = %1, Y = %2, Summe = %3, Übertrag %4</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryDialog</name>
+    <message>
+        <source>Exercises done</source>
+        <translation>Übungen erledigt</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Yours</source>
+        <translation>Ihre</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Als CSV speichern…</translation>
+    </message>
+    <message>
+        <source>Save the exercises</source>
+        <translation>Übungen speichern</translation>
+    </message>
+    <message>
+        <source>exercises.csv</source>
+        <translation>uebungen.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right in %3 min %4 s. Seed %5.</source>
+        <translation>%1 von %2 richtig in %3 min %4 s. Startwert %5.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1270,53 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Circuit</source>
         <translation>Schaltung</translation>
+    </message>
+</context>
+<context>
+    <name>exercises</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside 0 to %3</source>
+        <translation>%1 %2 liegt außerhalb von 0 bis %3</translation>
+    </message>
+    <message>
+        <source>write it as &quot;%1&quot;</source>
+        <translation>schreiben Sie „%1“</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <translation>Das Produkt</translation>
+    </message>
+    <message>
+        <source>this circuit has no AND gate &quot;%1&quot;</source>
+        <translation>diese Schaltung hat kein UND-Gatter „%1“</translation>
+    </message>
+    <message>
+        <source>this circuit has no product bit &quot;%1&quot;</source>
+        <translation>diese Schaltung hat kein Produktbit „%1“</translation>
+    </message>
+    <message>
+        <source>unknown exercise &quot;%1&quot;; use product, wire, switches or delay</source>
+        <translation>unbekannte Übung „%1“; verwenden Sie product, wire, switches oder delay</translation>
+    </message>
+    <message>
+        <source>The file holds no exercises.</source>
+        <translation>Die Datei enthält keine Übungen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,125 @@
     </message>
 </context>
 <context>
+    <name>ExerciseMode</name>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Load exercises…</source>
+        <translation>Cargar ejercicios…</translation>
+    </message>
+    <message>
+        <source>Check the answer, then the next exercise</source>
+        <translation>Comprobar la respuesta, luego el siguiente ejercicio</translation>
+    </message>
+    <message>
+        <source>End the exercises</source>
+        <translation>Terminar los ejercicios</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Load exercises</source>
+        <translation>Cargar ejercicios</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2, the outlined wire</source>
+        <translation>%1 × %2, el cable resaltado</translation>
+    </message>
+    <message>
+        <source>switches for %1</source>
+        <translation>interruptores para %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2, delay of C%3</source>
+        <translation>%1 × %2, retardo de C%3</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2:</source>
+        <translation>Ejercicio %1 de %2:</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3. Click the product LEDs you expect to light, then press Enter.</source>
+        <translation>%1 %2 × %3. Haga clic en los LED del producto que espera que se enciendan y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3. Is this wire 0 or 1? Type 0 or 1, then press Enter.</source>
+        <translation>%1 %2 × %3. ¿Este cable está a 0 o a 1? Escriba 0 o 1 y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>%1 Which switches give %2? Set them, then press Enter.</source>
+        <translation>%1 ¿Qué interruptores dan %2? Póngalos y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3, all switches set at once. How many gate delays until C%4 settles? Type the number, then press Enter.</source>
+        <translation>%1 %2 × %3, todos los interruptores a la vez. ¿Cuántos retardos de puerta hasta que C%4 se estabiliza? Escriba el número y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Your answer: %1.</source>
+        <translation>Su respuesta: %1.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Type your answer first.</source>
+        <translation>Escriba primero su respuesta.</translation>
+    </message>
+    <message>
+        <source>%1 predicted %2, is %3: %4.</source>
+        <translation>%1 previsto %2, está %3: %4.</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>encendido</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>incorrecto</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Correcto.</translation>
+    </message>
+    <message>
+        <source>Wrong; the answer is %1.</source>
+        <translation>Incorrecto; la respuesta es %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <translation>%1 de %2 correctos.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3 %4 Enter: next exercise, Escape: end.</source>
+        <translation>Ejercicio %1 de %2: %3 %4 Intro: siguiente ejercicio, Escape: terminar.</translation>
+    </message>
+    <message>
+        <source>The switches are set for this exercise.</source>
+        <translation>Los interruptores están fijados para este ejercicio.</translation>
+    </message>
+    <message>
+        <source>Class mode: hide values</source>
+        <translation>Modo clase: ocultar valores</translation>
+    </message>
+</context>
+<context>
     <name>InputTable</name>
     <message>
         <source>Count through every input</source>
@@ -323,6 +442,13 @@
     </message>
 </context>
 <context>
+    <name>PredictLed</name>
+    <message>
+        <source>Predict %1</source>
+        <translation>Prever %1</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
@@ -546,6 +672,69 @@ suma = %3, acarreo %4</translation>
     <message>
         <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
         <translation>Sumador de 4 bits, X = %1, Y = %2, suma = %3, acarreo %4</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryDialog</name>
+    <message>
+        <source>Exercises done</source>
+        <translation>Ejercicios hechos</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Yours</source>
+        <translation>La suya</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>incorrecto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Guardar como CSV…</translation>
+    </message>
+    <message>
+        <source>Save the exercises</source>
+        <translation>Guardar los ejercicios</translation>
+    </message>
+    <message>
+        <source>exercises.csv</source>
+        <translation>ejercicios.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right in %3 min %4 s. Seed %5.</source>
+        <translation>%1 de %2 correctos en %3 min %4 s. Semilla %5.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1270,53 @@ Do you want to replace it?</source>
     <message>
         <source>Circuit</source>
         <translation>Circuito</translation>
+    </message>
+</context>
+<context>
+    <name>exercises</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«%1» no es un número</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside 0 to %3</source>
+        <translation>%1 %2 está fuera de 0 a %3</translation>
+    </message>
+    <message>
+        <source>write it as &quot;%1&quot;</source>
+        <translation>escríbalo como «%1»</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <translation>El producto</translation>
+    </message>
+    <message>
+        <source>this circuit has no AND gate &quot;%1&quot;</source>
+        <translation>este circuito no tiene la puerta AND «%1»</translation>
+    </message>
+    <message>
+        <source>this circuit has no product bit &quot;%1&quot;</source>
+        <translation>este circuito no tiene el bit de producto «%1»</translation>
+    </message>
+    <message>
+        <source>unknown exercise &quot;%1&quot;; use product, wire, switches or delay</source>
+        <translation>ejercicio desconocido «%1»; use product, wire, switches o delay</translation>
+    </message>
+    <message>
+        <source>The file holds no exercises.</source>
+        <translation>El archivo no contiene ejercicios.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,125 @@
     </message>
 </context>
 <context>
+    <name>ExerciseMode</name>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Load exercises…</source>
+        <translation>Charger des exercices…</translation>
+    </message>
+    <message>
+        <source>Check the answer, then the next exercise</source>
+        <translation>Vérifier la réponse, puis exercice suivant</translation>
+    </message>
+    <message>
+        <source>End the exercises</source>
+        <translation>Terminer les exercices</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>Load exercises</source>
+        <translation>Charger des exercices</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2, the outlined wire</source>
+        <translation>%1 × %2, le fil surligné</translation>
+    </message>
+    <message>
+        <source>switches for %1</source>
+        <translation>interrupteurs pour %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2, delay of C%3</source>
+        <translation>%1 × %2, délai de C%3</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2:</source>
+        <translation>Exercice %1 sur %2 :</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3. Click the product LEDs you expect to light, then press Enter.</source>
+        <translation>%1 %2 × %3. Cliquez sur les LED du produit qui devraient s’allumer, puis appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3. Is this wire 0 or 1? Type 0 or 1, then press Enter.</source>
+        <translation>%1 %2 × %3. Ce fil est-il à 0 ou à 1 ? Tapez 0 ou 1, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>%1 Which switches give %2? Set them, then press Enter.</source>
+        <translation>%1 Quels interrupteurs donnent %2 ? Réglez-les, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3, all switches set at once. How many gate delays until C%4 settles? Type the number, then press Enter.</source>
+        <translation>%1 %2 × %3, tous les interrupteurs mis d’un coup. Après combien de délais de porte C%4 se stabilise-t-il ? Tapez le nombre, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>Your answer: %1.</source>
+        <translation>Votre réponse : %1.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Type your answer first.</source>
+        <translation>Tapez d’abord votre réponse.</translation>
+    </message>
+    <message>
+        <source>%1 predicted %2, is %3: %4.</source>
+        <translation>%1 prévue %2, est %3 : %4.</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>allumée</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>éteinte</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Juste.</translation>
+    </message>
+    <message>
+        <source>Wrong; the answer is %1.</source>
+        <translation>Faux ; la réponse est %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <translation>%1 sur %2 justes.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3 %4 Enter: next exercise, Escape: end.</source>
+        <translation>Exercice %1 sur %2 : %3 %4 Entrée : exercice suivant, Échap : fin.</translation>
+    </message>
+    <message>
+        <source>The switches are set for this exercise.</source>
+        <translation>Les interrupteurs sont fixés pour cet exercice.</translation>
+    </message>
+    <message>
+        <source>Class mode: hide values</source>
+        <translation>Mode classe : masquer les valeurs</translation>
+    </message>
+</context>
+<context>
     <name>InputTable</name>
     <message>
         <source>Count through every input</source>
@@ -323,6 +442,13 @@
     </message>
 </context>
 <context>
+    <name>PredictLed</name>
+    <message>
+        <source>Predict %1</source>
+        <translation>Prévoir %1</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
@@ -546,6 +672,69 @@ somme = %3, retenue %4</translation>
     <message>
         <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
         <translation>Additionneur 4 bits, X = %1, Y = %2, somme = %3, retenue %4</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryDialog</name>
+    <message>
+        <source>Exercises done</source>
+        <translation>Exercices terminés</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Yours</source>
+        <translation>La vôtre</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <source>Save the exercises</source>
+        <translation>Enregistrer les exercices</translation>
+    </message>
+    <message>
+        <source>exercises.csv</source>
+        <translation>exercices.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right in %3 min %4 s. Seed %5.</source>
+        <translation>%1 sur %2 justes en %3 min %4 s. Graine %5.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 n’a pas pu être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1270,53 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Circuit</source>
         <translation>Circuit</translation>
+    </message>
+</context>
+<context>
+    <name>exercises</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>plus de %1 caractères</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>« %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside 0 to %3</source>
+        <translation>%1 %2 est hors de 0 à %3</translation>
+    </message>
+    <message>
+        <source>write it as &quot;%1&quot;</source>
+        <translation>écrivez « %1 »</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <translation>Le produit</translation>
+    </message>
+    <message>
+        <source>this circuit has no AND gate &quot;%1&quot;</source>
+        <translation>ce circuit n’a pas de porte ET « %1 »</translation>
+    </message>
+    <message>
+        <source>this circuit has no product bit &quot;%1&quot;</source>
+        <translation>ce circuit n’a pas de bit de produit « %1 »</translation>
+    </message>
+    <message>
+        <source>unknown exercise &quot;%1&quot;; use product, wire, switches or delay</source>
+        <translation>exercice inconnu « %1 » ; utilisez product, wire, switches ou delay</translation>
+    </message>
+    <message>
+        <source>The file holds no exercises.</source>
+        <translation>Le fichier ne contient aucun exercice.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
     </message>
 </context>
 <context>

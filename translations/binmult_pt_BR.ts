@@ -67,6 +67,125 @@
     </message>
 </context>
 <context>
+    <name>ExerciseMode</name>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Load exercises…</source>
+        <translation>Carregar exercícios…</translation>
+    </message>
+    <message>
+        <source>Check the answer, then the next exercise</source>
+        <translation>Conferir a resposta, depois o próximo exercício</translation>
+    </message>
+    <message>
+        <source>End the exercises</source>
+        <translation>Encerrar os exercícios</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercícios</translation>
+    </message>
+    <message>
+        <source>Load exercises</source>
+        <translation>Carregar exercícios</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2, the outlined wire</source>
+        <translation>%1 × %2, o fio destacado</translation>
+    </message>
+    <message>
+        <source>switches for %1</source>
+        <translation>chaves para %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2, delay of C%3</source>
+        <translation>%1 × %2, atraso de C%3</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2:</source>
+        <translation>Exercício %1 de %2:</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3. Click the product LEDs you expect to light, then press Enter.</source>
+        <translation>%1 %2 × %3. Clique nos LEDs do produto que você espera que acendam e pressione Enter.</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3. Is this wire 0 or 1? Type 0 or 1, then press Enter.</source>
+        <translation>%1 %2 × %3. Este fio está em 0 ou 1? Digite 0 ou 1 e pressione Enter.</translation>
+    </message>
+    <message>
+        <source>%1 Which switches give %2? Set them, then press Enter.</source>
+        <translation>%1 Quais chaves dão %2? Ajuste-as e pressione Enter.</translation>
+    </message>
+    <message>
+        <source>%1 %2 × %3, all switches set at once. How many gate delays until C%4 settles? Type the number, then press Enter.</source>
+        <translation>%1 %2 × %3, todas as chaves de uma vez. Quantos atrasos de porta até C%4 estabilizar? Digite o número e pressione Enter.</translation>
+    </message>
+    <message>
+        <source>Your answer: %1.</source>
+        <translation>Sua resposta: %1.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Type your answer first.</source>
+        <translation>Digite primeiro sua resposta.</translation>
+    </message>
+    <message>
+        <source>%1 predicted %2, is %3: %4.</source>
+        <translation>%1 previsto %2, está %3: %4.</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <translation>aceso</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>certo</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>errado</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Certo.</translation>
+    </message>
+    <message>
+        <source>Wrong; the answer is %1.</source>
+        <translation>Errado; a resposta é %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right.</source>
+        <translation>%1 de %2 certos.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2: %3 %4 Enter: next exercise, Escape: end.</source>
+        <translation>Exercício %1 de %2: %3 %4 Enter: próximo exercício, Esc: encerrar.</translation>
+    </message>
+    <message>
+        <source>The switches are set for this exercise.</source>
+        <translation>As chaves estão fixas neste exercício.</translation>
+    </message>
+    <message>
+        <source>Class mode: hide values</source>
+        <translation>Modo turma: ocultar valores</translation>
+    </message>
+</context>
+<context>
     <name>InputTable</name>
     <message>
         <source>Count through every input</source>
@@ -323,6 +442,13 @@
     </message>
 </context>
 <context>
+    <name>PredictLed</name>
+    <message>
+        <source>Predict %1</source>
+        <translation>Prever %1</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
@@ -546,6 +672,69 @@ soma = %3, vai-um %4</translation>
     <message>
         <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
         <translation>Somador de 4 bits, X = %1, Y = %2, soma = %3, vai-um %4</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryDialog</name>
+    <message>
+        <source>Exercises done</source>
+        <translation>Exercícios feitos</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Yours</source>
+        <translation>A sua</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>certo</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>errado</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Salvar como CSV…</translation>
+    </message>
+    <message>
+        <source>Save the exercises</source>
+        <translation>Salvar os exercícios</translation>
+    </message>
+    <message>
+        <source>exercises.csv</source>
+        <translation>exercicios.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right in %3 min %4 s. Seed %5.</source>
+        <translation>%1 de %2 certos em %3 min %4 s. Semente %5.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>Não foi possível salvar %1: %2</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1270,53 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Circuit</source>
         <translation>Circuito</translation>
+    </message>
+</context>
+<context>
+    <name>exercises</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>&quot;%1&quot; não é um número</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside 0 to %3</source>
+        <translation>%1 %2 está fora de 0 a %3</translation>
+    </message>
+    <message>
+        <source>write it as &quot;%1&quot;</source>
+        <translation>escreva como &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The product</source>
+        <translation>O produto</translation>
+    </message>
+    <message>
+        <source>this circuit has no AND gate &quot;%1&quot;</source>
+        <translation>este circuito não tem a porta AND &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>this circuit has no product bit &quot;%1&quot;</source>
+        <translation>este circuito não tem o bit de produto &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown exercise &quot;%1&quot;; use product, wire, switches or delay</source>
+        <translation>exercício desconhecido &quot;%1&quot;; use product, wire, switches ou delay</translation>
+    </message>
+    <message>
+        <source>The file holds no exercises.</source>
+        <translation>O arquivo não contém exercícios.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
     </message>
 </context>
 <context>

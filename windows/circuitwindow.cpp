@@ -131,6 +131,12 @@ void CircuitWindow::removeView(CircuitView *view) {
     m_views.removeAll(view);
 }
 
+void CircuitWindow::changeFromOpen() {
+    m_state->reset(std::vector<bool>(inputs().size(), false));
+    m_state->toggle(inputs());
+    follow(-1);
+}
+
 QStringList CircuitWindow::numberNames() const {
     return {tr("Number 1"), tr("Number 2"), tr("Result")};
 }

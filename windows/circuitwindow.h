@@ -64,6 +64,8 @@ public:
     // window does not own it.
     void addView(CircuitView *view);
     void removeView(CircuitView *view);
+    // The inputs as they stand, evaluated once more as one change from all switches open.
+    void changeFromOpen();
 
     // The names of the two operands and the product, as the window's captions give them.
     virtual QStringList numberNames() const;

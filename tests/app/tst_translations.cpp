@@ -482,11 +482,11 @@ private slots:
     void noTranslationIsItsSource() {
         QFETCH(QString, language);
         // Formats and symbols, in every language: the operands' letters are names too.
-        static const QStringList symbols = {QStringLiteral("%1: %2"),  QStringLiteral("%1 = %2"),
-                                            QStringLiteral("%1: %2."), QStringLiteral(" Hex "),
-                                            QStringLiteral(" Dec "),   QStringLiteral("A"),
-                                            QStringLiteral("B"),       QStringLiteral("C"),
-                                            QStringLiteral("&A:"),     QStringLiteral("&B:")};
+        static const QStringList symbols = {
+            QStringLiteral("%1: %2"), QStringLiteral("%1 = %2"),     QStringLiteral("%1: %2."),
+            QStringLiteral(" Hex "),  QStringLiteral(" Dec "),       QStringLiteral("A"),
+            QStringLiteral("B"),      QStringLiteral("C"),           QStringLiteral("&A:"),
+            QStringLiteral("&B:"),    QStringLiteral("%1 \u00d7 %2")};
         // Words a language writes as English does.
         static const QHash<QString, QStringList> words = {
             {QStringLiteral("Bit %1"),
@@ -500,7 +500,8 @@ private slots:
             {QStringLiteral("Operand %1"), {QStringLiteral("de")}},
             {QStringLiteral("Signal"), {QStringLiteral("de"), QStringLiteral("fr")}},
             // A file name, kept in the letters every file system and mail program takes.
-            {QStringLiteral("every-input.csv"), {QStringLiteral("ar")}}};
+            {QStringLiteral("every-input.csv"), {QStringLiteral("ar")}},
+            {QStringLiteral("exercises.csv"), {QStringLiteral("ar")}}};
         QStringList wrong;
         for (const QString &text : untranslatedInFile(
                  QStringLiteral(BINMULT_SOURCE_DIR "/translations/binmult_%1.ts").arg(language)))

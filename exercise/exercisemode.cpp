@@ -1,0 +1,574 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercisemode.h"
+
+#include "announcer.h"
+#include "circuitstate.h"
+#include "circuitwindow.h"
+#include "display.h"
+#include "imagewidget.h"
+#include "levelsview.h"
+#include "panelhost.h"
+#include "predictled.h"
+#include "replay.h"
+#include "settings.h"
+#include "shapewidget.h"
+
+#include <QAction>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr const char *ResultEdits[] = {"edResultBin", "edResultHex", "edResultDec"};
+const QColor WireOutline(0, 90, 255);
+constexpr auto ClassModeKey = "exercises/classMode";
+
+} // namespace
+
+ExerciseMode::ExerciseMode(CircuitWindow *window) : QObject(window), m_window(window) {
+    setObjectName(QStringLiteral("exercises"));
+    const CircuitModel &model = window->state().model();
+    for (int bit = 0; bit < model.productBits(); ++bit) {
+        ShapeWidget *led = window->Leds[model.inputCount() + bit];
+        auto *predict = new PredictLed(led, led->objectName().mid(5));
+        m_predict << predict;
+    }
+    m_startAction = new QAction(tr("Exercise"), window);
+    m_startAction->setShortcut(Qt::Key_E);
+    connect(m_startAction, &QAction::triggered, this, &ExerciseMode::startDefault);
+    m_loadAction = new QAction(tr("Load exercises…"), window);
+    connect(m_loadAction, &QAction::triggered, this, &ExerciseMode::loadFromFile);
+    m_checkAction = new QAction(tr("Check the answer, then the next exercise"), window);
+    m_checkAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    m_checkAction->setEnabled(false);
+    connect(m_checkAction, &QAction::triggered, this,
+            [this] { m_phase == Predicting ? check() : next(); });
+    m_endAction = new QAction(tr("End the exercises"), window);
+    m_endAction->setShortcut(Qt::Key_Escape);
+    m_endAction->setEnabled(false);
+    connect(m_endAction, &QAction::triggered, this, [this] { finish(); });
+    m_classAction = new QAction(tr("Class mode: hide values"), window);
+    m_classAction->setCheckable(true);
+    connect(m_classAction, &QAction::toggled, this, [this](bool on) {
+        s_classRemembered = on;
+        settings::remembered().setValue(QLatin1String(ClassModeKey), on);
+        followClassMode();
+    });
+    window->addActions({m_startAction, m_loadAction, m_checkAction, m_endAction, m_classAction});
+
+    m_captionLabel = new QLabel;
+    m_captionLabel->setObjectName(QStringLiteral("exerciseCaption"));
+    m_captionLabel->setWordWrap(true);
+    m_captionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_captionLabel->setMinimumWidth(300);
+    m_captionLabel->setMaximumWidth(340);
+    m_captionLabel->setMargin(8);
+
+    // The switches' clicks and keys, the typed answers and the value tooltips pass
+    // through here; outside a set nothing is held back.
+    window->installEventFilter(this);
+    for (QWidget *child : window->findChildren<QWidget *>())
+        child->installEventFilter(this);
+    for (QShortcut *shortcut : window->findChildren<QShortcut *>())
+        shortcut->installEventFilter(this);
+    window->addView(this);
+}
+
+bool ExerciseMode::classMode() {
+    return s_classForRun || s_classRemembered;
+}
+
+// Outside a set, class mode keeps the levels and the replay off; the set itself hides
+// them while the student predicts.
+void ExerciseMode::followClassMode() {
+    {
+        const QSignalBlocker quiet(m_classAction);
+        m_classAction->setChecked(classMode());
+        m_classAction->setEnabled(!s_classForRun);
+    }
+    if (m_phase != Idle)
+        return;
+    LevelsView *levels = m_window->levelsView();
+    if (classMode()) {
+        levels->setPaused(true);
+        levels->paint({});
+        levels->action()->setEnabled(false);
+        m_window->replay()->stop();
+        m_window->replay()->action()->setEnabled(false);
+        m_classApplied = true;
+    } else if (m_classApplied) {
+        m_classApplied = false;
+        showValues();
+    }
+}
+
+void ExerciseMode::startDefault() {
+    if (!s_fileName.isEmpty()) {
+        const exercises::FileResult file = exercises::load(s_fileName, m_window->state().model());
+        if (!file.problems.isEmpty()) {
+            QMessageBox::warning(m_window, tr("Exercises"), file.problems.join(QLatin1Char('\n')));
+            return;
+        }
+        start(file.exercises, s_fileName);
+        return;
+    }
+    const quint32 seed = s_seed ? s_seed : QRandomGenerator::global()->bounded(1u, 100000u);
+    start(exercises::generate(m_window->state().model(), seed), QString::number(seed));
+}
+
+void ExerciseMode::loadFromFile() {
+    const QString fileName = QFileDialog::getOpenFileName(m_window, tr("Load exercises"));
+    if (fileName.isEmpty())
+        return;
+    const exercises::FileResult file = exercises::load(fileName, m_window->state().model());
+    if (!file.problems.isEmpty()) {
+        QMessageBox::warning(m_window, tr("Exercises"), file.problems.join(QLatin1Char('\n')));
+        return;
+    }
+    start(file.exercises, fileName);
+}
+
+void ExerciseMode::start(const QList<Exercise> &set, const QString &seedText) {
+    if (set.isEmpty())
+        return;
+    if (!m_captionLabel->parent())
+        m_window->panels()->addPanel(m_captionLabel);
+    m_set = set;
+    m_seedText = seedText;
+    m_index = 0;
+    m_right = m_done = 0;
+    m_rows.clear();
+    m_clock.start();
+    m_startAction->setEnabled(false);
+    m_loadAction->setEnabled(false);
+    m_checkAction->setEnabled(true);
+    m_endAction->setEnabled(true);
+    m_captionLabel->show();
+    setUp();
+}
+
+bool ExerciseMode::givesOperands() const {
+    return m_phase != Idle && !(m_phase == Predicting && current().kind == Exercise::Switches);
+}
+
+void ExerciseMode::setUp() {
+    const Exercise &exercise = current();
+    m_phase = Predicting;
+    m_typed.clear();
+    m_afterC = false;
+    m_message.clear();
+    placeOperands();
+    for (PredictLed *predict : std::as_const(m_predict)) {
+        predict->setChecked(false);
+        predict->setLook(PredictLed::Predicting);
+        predict->setEnabled(exercise.kind == Exercise::Product);
+        predict->setFocusPolicy(exercise.kind == Exercise::Product ? Qt::StrongFocus : Qt::NoFocus);
+        predict->show();
+    }
+    hideValues();
+    setCaption(caption());
+}
+
+bool ExerciseMode::placeOperands(bool click) {
+    const Exercise &exercise = current();
+    const int multiplierBits = m_window->state().model().multiplierBits();
+    bool placed = true;
+    m_settingUp = true;
+    for (int i = 0; i < m_window->Switches.size(); ++i) {
+        const bool closed =
+            i < multiplierBits ? (exercise.a >> i & 1) : (exercise.b >> (i - multiplierBits) & 1);
+        if (m_window->SwitchStates[i] == closed)
+            continue;
+        placed = false;
+        // Through the designed switch cycle, as a person would click them.
+        if (click)
+            emit m_window->Switches[i].Image->clicked();
+    }
+    m_settingUp = false;
+    return placed;
+}
+
+QString ExerciseMode::task(const Exercise &exercise) const {
+    switch (exercise.kind) {
+    case Exercise::Product:
+        return tr("%1 × %2").arg(exercise.a).arg(exercise.b);
+    case Exercise::Wire:
+        return tr("%1 × %2, the outlined wire").arg(exercise.a).arg(exercise.b);
+    case Exercise::Switches:
+        return tr("switches for %1").arg(exercise.target);
+    case Exercise::Delay:
+        return tr("%1 × %2, delay of C%3").arg(exercise.a).arg(exercise.b).arg(exercise.bit);
+    }
+    return {};
+}
+
+QString ExerciseMode::caption() const {
+    if (m_phase == Idle)
+        return {};
+    const Exercise &exercise = current();
+    const QString head = tr("Exercise %1 of %2:").arg(m_index + 1).arg(m_set.size());
+    QString text;
+    if (m_phase == Checked) {
+        text = m_caption;
+    } else {
+        switch (exercise.kind) {
+        case Exercise::Product:
+            text = tr("%1 %2 × %3. Click the product LEDs you expect to light, then press Enter.")
+                       .arg(head)
+                       .arg(exercise.a)
+                       .arg(exercise.b);
+            break;
+        case Exercise::Wire:
+            text = tr("%1 %2 × %3. Is this wire 0 or 1? Type 0 or 1, then press Enter.")
+                       .arg(head)
+                       .arg(exercise.a)
+                       .arg(exercise.b);
+            break;
+        case Exercise::Switches:
+            text = tr("%1 Which switches give %2? Set them, then press Enter.")
+                       .arg(head)
+                       .arg(exercise.target);
+            break;
+        case Exercise::Delay:
+            text = tr("%1 %2 × %3, all switches set at once. How many gate delays until C%4 "
+                      "settles? Type the number, then press Enter.")
+                       .arg(head)
+                       .arg(exercise.a)
+                       .arg(exercise.b)
+                       .arg(exercise.bit);
+            break;
+        }
+        if (!m_typed.isEmpty())
+            text += QLatin1Char(' ') + tr("Your answer: %1.").arg(m_typed);
+    }
+    if (!m_message.isEmpty())
+        text += QLatin1Char(' ') + m_message;
+    return text;
+}
+
+void ExerciseMode::setCaption(const QString &text, bool speak) {
+    m_captionLabel->setText(text);
+    if (speak)
+        m_window->announcer()->announce(text);
+}
+
+QString ExerciseMode::givenText(const Answer &answer) const {
+    const Exercise &exercise = current();
+    if (exercise.kind == Exercise::Switches) {
+        const std::vector<bool> &inputs = m_window->state().inputs();
+        const int multiplierBits = m_window->state().model().multiplierBits();
+        int a = 0, b = 0;
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            const int bit = static_cast<int>(i);
+            if (bit < multiplierBits)
+                a |= int{inputs[i]} << bit;
+            else
+                b |= int{inputs[i]} << (bit - multiplierBits);
+        }
+        return tr("%1 × %2").arg(a).arg(b);
+    }
+    if (answer.number)
+        return QString::number(*answer.number);
+    if (exercise.kind != Exercise::Product)
+        return tr("none");
+    int value = 0;
+    for (qsizetype bit = 0; bit < answer.bits.size(); ++bit)
+        value |= int{answer.bits[bit]} << bit;
+    return QString::number(value);
+}
+
+void ExerciseMode::check() {
+    if (m_phase != Predicting)
+        return;
+    const Exercise &exercise = current();
+    Answer answer;
+    for (const PredictLed *predict : std::as_const(m_predict))
+        answer.bits << predict->isChecked();
+    if (!m_typed.isEmpty())
+        answer.number = m_typed.toInt();
+    if (exercise.kind != Exercise::Switches && exercise.kind != Exercise::Product &&
+        !answer.number) {
+        m_message = tr("Type your answer first.");
+        setCaption(caption());
+        return;
+    }
+    m_phase = Checked;
+    m_message.clear();
+    // The operands once more as one change from all switches open: the replay and the
+    // delays then show how they arrive together.
+    if (exercise.kind != Exercise::Switches)
+        m_window->changeFromOpen();
+    const CircuitState &state = m_window->state();
+    const Marking marking = exercises::mark(exercise, answer, state);
+    showValues();
+    QStringList spoken;
+    for (int bit = 0; bit < m_predict.size(); ++bit) {
+        PredictLed *predict = m_predict[bit];
+        if (exercise.kind != Exercise::Product) {
+            predict->setLook(PredictLed::Marked);
+            continue;
+        }
+        const bool right = marking.bitRight[bit];
+        predict->setLook(PredictLed::Marked, right ? PredictLed::Right : PredictLed::Wrong);
+        const bool predicted = answer.number ? (*answer.number >> bit & 1) : answer.bits[bit];
+        const bool lit = state.level(state.model().productSlot(bit));
+        const QString name = predict->led()->objectName().mid(5);
+        spoken << tr("%1 predicted %2, is %3: %4.")
+                      .arg(name, predicted ? tr("lit") : tr("dark"), lit ? tr("lit") : tr("dark"),
+                           right ? tr("right") : tr("wrong"));
+    }
+    ++m_done;
+    m_right += marking.right;
+    const QString answerText = exercises::rightAnswer(exercise, state);
+    m_rows << SummaryRow{task(exercise), answerText, givenText(answer), marking.right};
+    const QString verdict =
+        marking.right ? tr("Right.") : tr("Wrong; the answer is %1.").arg(answerText);
+    const QString score = tr("%1 of %2 right.").arg(m_right).arg(m_done);
+    m_caption = tr("Exercise %1 of %2: %3 %4 Enter: next exercise, Escape: end.")
+                    .arg(m_index + 1)
+                    .arg(m_set.size())
+                    .arg(verdict, score);
+    m_captionLabel->setText(m_caption);
+    spoken << verdict << score;
+    // The replay's first frame is spoken as it starts; the marks are what the student
+    // waits to hear, so they come after it.
+    m_window->replay()->play();
+    m_window->announcer()->announce(spoken.join(QLatin1Char(' ')));
+}
+
+void ExerciseMode::next() {
+    if (m_phase != Checked)
+        return;
+    m_window->replay()->stop();
+    if (++m_index >= m_set.size()) {
+        finish();
+        return;
+    }
+    setUp();
+}
+
+void ExerciseMode::finish(bool summary) {
+    if (m_phase == Idle)
+        return;
+    m_window->replay()->stop();
+    m_phase = Idle;
+    for (PredictLed *predict : std::as_const(m_predict)) {
+        predict->hide();
+        predict->setFocusPolicy(Qt::NoFocus);
+    }
+    showValues();
+    m_captionLabel->hide();
+    m_startAction->setEnabled(true);
+    m_loadAction->setEnabled(true);
+    m_checkAction->setEnabled(false);
+    m_endAction->setEnabled(false);
+    followClassMode();
+    if (!summary)
+        return;
+    m_summary =
+        new SummaryDialog(m_window, m_rows, static_cast<int>(m_clock.elapsed() / 1000), m_seedText);
+    m_summary->setAttribute(Qt::WA_DeleteOnClose);
+    m_window->announcer()->announce(m_summary->scoreText());
+    m_summary->open();
+}
+
+void ExerciseMode::hideValues() {
+    // The product's part of the numbers: saved as the switch cycle wrote it, then blanked.
+    if (auto *grid = qobject_cast<QTableWidget *>(m_window->displays().value(0))) {
+        const int row = grid->rowCount() - 1;
+        m_savedNumbers.resize(grid->columnCount());
+        for (int column = 1; column < grid->columnCount(); ++column) {
+            const QString text = gridCell(grid, column, row);
+            if (!text.isEmpty())
+                m_savedNumbers[column] = text;
+            setGridCell(grid, column, row, QString());
+        }
+    } else {
+        m_savedNumbers.resize(3);
+        for (int i = 0; i < 3; ++i)
+            if (auto *edit = m_window->findChild<QLineEdit *>(QLatin1String(ResultEdits[i]),
+                                                              Qt::FindDirectChildrenOnly)) {
+                if (!edit->text().isEmpty())
+                    m_savedNumbers[i] = edit->text();
+                edit->clear();
+            }
+    }
+    LevelsView *levels = m_window->levelsView();
+    levels->setPaused(true);
+    levels->paint({});
+    levels->action()->setEnabled(false);
+    m_window->replay()->action()->setEnabled(false);
+    if (current().kind == Exercise::Wire) {
+        const int identity =
+            m_window->state().model().identities()[static_cast<std::size_t>(current().slot)];
+        for (const SignalNet &net : m_window->netlist().nets)
+            if (net.identity == identity)
+                for (ShapeWidget *shape : net.shapes)
+                    shape->setLevelColor(WireOutline);
+    }
+}
+
+void ExerciseMode::showValues() {
+    if (auto *grid = qobject_cast<QTableWidget *>(m_window->displays().value(0))) {
+        const int row = grid->rowCount() - 1;
+        for (int column = 1; column < grid->columnCount() && column < m_savedNumbers.size();
+             ++column)
+            if (gridCell(grid, column, row).isEmpty())
+                setGridCell(grid, column, row, m_savedNumbers[column]);
+    } else {
+        for (int i = 0; i < 3 && i < m_savedNumbers.size(); ++i)
+            if (auto *edit = m_window->findChild<QLineEdit *>(QLatin1String(ResultEdits[i]),
+                                                              Qt::FindDirectChildrenOnly);
+                edit && edit->text().isEmpty())
+                edit->setText(m_savedNumbers[i]);
+    }
+    LevelsView *levels = m_window->levelsView();
+    levels->action()->setEnabled(true);
+    levels->setPaused(false);
+    levels->follow();
+    m_window->replay()->action()->setEnabled(m_window->state().changed());
+}
+
+void ExerciseMode::follow(const CircuitState &) {
+    // Each switch cycle writes the numbers and the replay's command anew.
+    if (m_phase == Idle) {
+        followClassMode();
+        return;
+    }
+    if (m_settingUp)
+        return;
+    if (m_phase == Predicting)
+        hideValues();
+    // Coming back from another program opens every switch: the operands go back, once
+    // this reset has run its course.
+    if (givesOperands() && !placeOperands(false))
+        QTimer::singleShot(0, this, [this] {
+            if (m_phase == Idle || !givesOperands())
+                return;
+            placeOperands();
+            if (m_phase == Predicting)
+                hideValues();
+        });
+}
+
+void ExerciseMode::showDelay(const CircuitState &, int delay) {
+    // Escape stops a running replay first, then ends the set.
+    m_endAction->setEnabled(m_phase != Idle && delay < 0);
+}
+
+bool ExerciseMode::typeKey(int key) {
+    const Exercise &exercise = current();
+    if (key == Qt::Key_C && exercise.kind == Exercise::Product) {
+        m_afterC = true;
+        return true;
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const int digit = key - Qt::Key_0;
+        if (m_afterC) {
+            m_afterC = false;
+            if (digit < m_predict.size())
+                m_predict[digit]->toggle();
+            return true;
+        }
+        if (exercise.kind != Exercise::Switches && m_typed.size() < 4)
+            m_typed += QString::number(digit);
+    } else if (key == Qt::Key_Backspace) {
+        m_typed.chop(1);
+    } else {
+        return false;
+    }
+    m_message.clear();
+    setCaption(caption());
+    return true;
+}
+
+bool ExerciseMode::eventFilter(QObject *watched, QEvent *event) {
+    // Closing the window drops the set.
+    if (watched == m_window && event->type() == QEvent::Hide)
+        finish(false);
+    if (m_phase == Idle) {
+        if (watched == m_window && event->type() == QEvent::Show)
+            followClassMode();
+        if (event->type() == QEvent::ToolTip && classMode())
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        // No gate, adder, LED or wire tells its value while the student works it out.
+        return m_phase == Predicting;
+    case QEvent::Shortcut:
+        // A switch's keys, while the exercise gives the operands.
+        if (qobject_cast<QShortcut *>(watched) && givesOperands() && !m_settingUp) {
+            m_message = tr("The switches are set for this exercise.");
+            setCaption(caption());
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        for (const TSwitch &part : std::as_const(m_window->Switches))
+            if (watched == part.Image && givesOperands()) {
+                if (event->type() == QEvent::MouseButtonPress) {
+                    m_message = tr("The switches are set for this exercise.");
+                    setCaption(caption());
+                }
+                return true;
+            }
+        break;
+    case QEvent::KeyPress:
+        if (m_phase == Predicting) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!(key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) &&
+                typeKey(key->key()))
+                return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+namespace exercise {
+
+void attach(const QList<CircuitWindow *> &windows) {
+    QCommandLineParser parser;
+    const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
+    const QCommandLineOption file(QStringLiteral("exercises"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption classMode(QStringLiteral("class"));
+    parser.addOptions({seed, file, classMode});
+    // Other options belong to others; only these are read here.
+    parser.parse(QCoreApplication::arguments());
+    ExerciseMode::setClassModeForRun(parser.isSet(classMode));
+    // Read once: every switch cycle asks.
+    ExerciseMode::s_classRemembered =
+        settings::remembered().value(QLatin1String(ClassModeKey), false).toBool();
+    if (parser.isSet(seed))
+        ExerciseMode::setSeed(parser.value(seed).toUInt());
+    if (parser.isSet(file)) {
+        const QString fileName = parser.value(file);
+        // Checked against the largest circuit at once, so a bad file is reported on start;
+        // kept all the same, so E reports it again rather than starting another set.
+        const exercises::FileResult result =
+            exercises::load(fileName, windows.last()->state().model());
+        ExerciseMode::setFileName(fileName);
+        if (!result.problems.isEmpty())
+            qWarning().noquote() << result.problems.join(QLatin1Char('\n'));
+    }
+    for (CircuitWindow *window : windows)
+        new ExerciseMode(window);
+}
+
+} // namespace exercise
