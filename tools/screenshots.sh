@@ -79,6 +79,11 @@ wait "$app" 2>/dev/null || true
 # The 4x3 window on a 1366x768 laptop screen, where it opens fitted: the whole screen,
 # with all seven switches closed at their scaled places.
 xsession_stop
+# Settings afresh: the working shown above is remembered, and this picture is the
+# designed window.
+rm -rf "$config"
+config=$(mktemp -d)
+export XDG_CONFIG_HOME=$config
 XSESSION_SCREEN=1366x768x24 xsession_start
 "$build/binmult" &
 app=$!
