@@ -138,6 +138,13 @@ void ExerciseMode::loadFromFile() {
     start(file.exercises, fileName);
 }
 
+// The caption joins the window's panels with the first set; until then it is this
+// object's own.
+ExerciseMode::~ExerciseMode() {
+    if (!m_captionLabel->parent())
+        delete m_captionLabel;
+}
+
 void ExerciseMode::start(const QList<Exercise> &set, const QString &seedText) {
     if (set.isEmpty())
         return;

@@ -33,6 +33,7 @@ public:
 
     // Lives as long as the window: a child of it, it stays among its views to the end.
     explicit ExerciseMode(CircuitWindow *window);
+    ~ExerciseMode() override;
 
     // The set from the file given on the command line, else ten from the seed in use.
     void startDefault();

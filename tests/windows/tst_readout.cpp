@@ -206,7 +206,11 @@ private slots:
         const QList<QAccessibleInterface *> headers =
             cell->tableCellInterface()->columnHeaderCells();
         QCOMPARE(headers.size(), 1);
-        QCOMPARE(headers[0]->text(QAccessible::Name), QStringLiteral("Value"));
+        const QString header = headers[0]->text(QAccessible::Name);
+        // Qt 6.4 makes a new header cell for every call and registers none: ours to delete.
+        for (QAccessibleInterface *made : headers)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        QCOMPARE(header, QStringLiteral("Value"));
 
         QTest::keyClick(window->windowHandle(), Qt::Key_S);
         QVERIFY(table->isHidden());
