@@ -6,15 +6,19 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
 // Identities 0 and 1 are the constants, then come the inputs, then one per gate.
 int nextIdentity = 2;
+// What feeds each identity so far, recorded as the routine runs over TTracedBit.
+GateGraph tracedGates;
 
-TTracedBit traced() {
+TTracedBit traced(GateKind kind = GateKind::Input, TTracedBit x = {}, TTracedBit y = {}) {
     TTracedBit bit;
     bit.Id = nextIdentity++;
+    tracedGates.push_back({kind, x.Id, y.Id});
     return bit;
 }
 
@@ -73,14 +77,14 @@ template <class Bit> struct Collector {
 
 } // namespace
 
-TTracedBit AndGate(TTracedBit, TTracedBit) {
-    return traced();
+TTracedBit AndGate(TTracedBit X, TTracedBit Y) {
+    return traced(GateKind::And, X, Y);
 }
-TTracedBit XorGate(TTracedBit, TTracedBit) {
-    return traced();
+TTracedBit XorGate(TTracedBit X, TTracedBit Y) {
+    return traced(GateKind::Xor, X, Y);
 }
-TTracedBit OrGate(TTracedBit, TTracedBit) {
-    return traced();
+TTracedBit OrGate(TTracedBit X, TTracedBit Y) {
+    return traced(GateKind::Or, X, Y);
 }
 
 template <class Run>
@@ -99,10 +103,12 @@ CircuitModel CircuitModel::build(int multiplierBits, int multiplicandBits, int p
 
     std::vector<TTracedBit> in(static_cast<std::size_t>(model.inputCount()));
     nextIdentity = 2;
+    tracedGates = {{GateKind::Constant, -1, -1}, {GateKind::Constant, -1, -1}};
     for (TTracedBit &bit : in)
         bit = traced();
     std::vector<TTracedBit> out;
     run(in, out, &model.m_slots);
+    model.m_gates = std::move(tracedGates);
     for (const TTracedBit &bit : out)
         model.m_identities.push_back(bit.Id);
     model.m_slotOfIdentity.assign(static_cast<std::size_t>(nextIdentity), -1);

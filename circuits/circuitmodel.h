@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "gategraph.h"
 #include "timedbit.h"
 
 #include <functional>
@@ -9,7 +10,7 @@
 
 // Every signal of a multiplier as one flat list of slots, filled by the multiplier routine
 // itself over any signal type: bool for the levels, TTimedBit for a change gate delay by
-// gate delay, TTracedBit for which slots are one and the same wire.
+// gate delay, TTracedBit for which slots are one and the same wire and what feeds each.
 
 enum class SignalKind {
     Input,   // unit 0: multiplier bit A<bit>, unit 1: multiplicand bit B<bit>
@@ -73,6 +74,8 @@ public:
     // The first slot that carries this identity; -1 for the constants and for none.
     int slotOfIdentity(int identity) const;
     int identityOfConstant(bool level) const { return level ? 1 : 0; }
+    // Which wires feed each wire, by identity, as the routine wires its gates.
+    const GateGraph &gates() const { return m_gates; }
     int adderCount() const;
     int halfAdderCount() const;
 
@@ -97,6 +100,7 @@ private:
     std::vector<SignalSlot> m_slots;
     std::vector<int> m_identities;
     std::vector<int> m_slotOfIdentity;
+    GateGraph m_gates;
     std::function<void(const std::vector<bool> &, std::vector<bool> &)> m_levels;
     std::function<void(const std::vector<TTimedBit> &, std::vector<TTimedBit> &)> m_timed;
     std::vector<int> m_worstSettling;
