@@ -4,14 +4,12 @@
 
 #include "circuitstate.h"
 #include "circuitwindow.h"
-#include "layoutscale.h"
 #include "shapelayer.h"
 #include "shapewidget.h"
 #include "workingtable.h"
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 QColor WorkingLinks::linkColor() {
     // A deep violet: apart in hue from every colour the drawing already uses, and dark
@@ -20,11 +18,9 @@ QColor WorkingLinks::linkColor() {
 }
 
 WorkingLinks::WorkingLinks(CircuitWindow *window, WorkingTable *table)
-    : QWidget(window), m_window(window), m_table(table), m_viewport(table->viewport()) {
+    : PartOutline(window, QPen(linkColor(), 3), 3), m_window(window), m_table(table),
+      m_viewport(table->viewport()) {
     setObjectName(QStringLiteral("workingLinks"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    keepOutOfLayout(this);
-    hide();
     table->setMouseTracking(true);
     table->viewport()->installEventFilter(this);
     connect(table, &QTableWidget::cellEntered, this, &WorkingLinks::showDigit);
@@ -46,30 +42,12 @@ WorkingLinks::WorkingLinks(CircuitWindow *window, WorkingTable *table)
 }
 
 QWidget *WorkingLinks::driver(int identity) const {
-    for (const SignalNet &net : m_window->netlist().nets) {
-        if (net.identity != identity)
-            continue;
-        for (const QString &terminal : net.terminals) {
-            const qsizetype dot = terminal.indexOf(QLatin1String(".out"));
-            if (dot > 0)
-                if (auto *picture = m_window->findChild<QWidget *>(terminal.left(dot)))
-                    return picture;
-        }
-    }
-    return nullptr;
-}
-
-QList<QWidget *> WorkingLinks::outlined() const {
-    QList<QWidget *> parts;
-    for (const QPointer<QWidget> &part : m_outlined)
-        if (part)
-            parts << part;
-    return parts;
+    return drivingPicture(m_window, m_window->netlist(), identity);
 }
 
 void WorkingLinks::showDigit(int row, int column) {
     const WorkingSheet &sheet = m_table->sheet();
-    m_outlined.clear();
+    QList<QWidget *> parts;
     if (row >= 0 && column >= 0 && row < static_cast<int>(sheet.rows.size()) &&
         column < sheet.columns) {
         const WorkingDigit &digit =
@@ -80,39 +58,17 @@ void WorkingLinks::showDigit(int row, int column) {
             sheet.rows[static_cast<std::size_t>(row)].kind != WorkingRowKind::Multiplier) {
             const int identity =
                 m_window->state().model().identities()[static_cast<std::size_t>(digit.slot)];
-            if (QWidget *picture = driver(identity)) {
-                m_outlined << picture;
-                for (const SignalNet &net : m_window->netlist().nets)
-                    if (net.identity == identity)
-                        for (ShapeWidget *shape : net.shapes)
-                            m_outlined << shape;
-            }
+            if (driver(identity))
+                parts = wireParts(m_window, m_window->netlist(), identity);
         }
     }
-    if (m_outlined.isEmpty()) {
-        hide();
-        return;
-    }
-    setGeometry(m_window->rect());
-    raise();
-    show();
-    update();
+    setOutlined(parts);
 }
 
 void WorkingLinks::clear() {
-    m_outlined.clear();
     if (m_table)
         unmark();
-    hide();
-}
-
-void WorkingLinks::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(linkColor(), 3));
-    painter.setBrush(Qt::NoBrush);
-    for (QWidget *part : outlined())
-        painter.drawRect(QRectF(part->geometry()).adjusted(-3, -3, 3, 3));
+    setOutlined({});
 }
 
 void WorkingLinks::markCellOf(QWidget *picture, int identity) {
@@ -157,8 +113,9 @@ void WorkingLinks::detach() {
 }
 
 bool WorkingLinks::eventFilter(QObject *watched, QEvent *event) {
-    if (!m_table)
-        return QWidget::eventFilter(watched, event);
+    // The window itself is the outline's to follow.
+    if (!m_table || watched == parentWidget())
+        return PartOutline::eventFilter(watched, event);
     if (watched == m_viewport) {
         if (event->type() == QEvent::Leave)
             showDigit(m_table->currentRow(), m_table->hasFocus() ? m_table->currentColumn() : -1);
@@ -183,5 +140,5 @@ bool WorkingLinks::eventFilter(QObject *watched, QEvent *event) {
         else if (event->type() == QEvent::Leave)
             clear();
     }
-    return QWidget::eventFilter(watched, event);
+    return PartOutline::eventFilter(watched, event);
 }

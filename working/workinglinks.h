@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "partoutline.h"
+
 #include <QColor>
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 
 class CircuitWindow;
 class WorkingTable;
@@ -14,7 +15,7 @@ class WorkingTable;
 // table's focus outlines the gate or adder that forms it and the wire from it, and a gate
 // or wire under the pointer marks its digit. The outline lies over the drawing and takes no
 // clicks.
-class WorkingLinks : public QWidget {
+class WorkingLinks : public PartOutline {
     Q_OBJECT
 
 public:
@@ -24,8 +25,8 @@ public:
     // and red.
     static QColor linkColor();
 
-    // What the outline shows now: the picture forming the digit, then the wire's parts.
-    QList<QWidget *> outlined() const;
+    // What the outline shows now (outlined()): the picture forming the digit, then the
+    // wire's parts.
     // The cell a hovered gate marks; (-1, -1) for none.
     QPoint markedCell() const { return m_marked; }
 
@@ -35,7 +36,6 @@ public:
     void detach();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -49,6 +49,5 @@ private:
     CircuitWindow *m_window;
     QPointer<WorkingTable> m_table;
     QWidget *m_viewport; // compared only: it may be half destroyed when its events come
-    QList<QPointer<QWidget>> m_outlined;
     QPoint m_marked{-1, -1};
 };

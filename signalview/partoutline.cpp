@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "partoutline.h"
+
+#include "layoutscale.h"
+#include "shapewidget.h"
+
+#include <QEvent>
+#include <QPainter>
+
+PartOutline::PartOutline(QWidget *parent, const QPen &pen, int margin)
+    : QWidget(parent), m_pen(pen), m_margin(margin) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    keepOutOfLayout(this);
+    hide();
+    parent->installEventFilter(this);
+}
+
+void PartOutline::setOutlined(const QList<QWidget *> &parts, const QList<QRect> &areas) {
+    m_parts.clear();
+    for (QWidget *part : parts)
+        m_parts << part;
+    m_areas = areas;
+    if (m_parts.isEmpty() && m_areas.isEmpty()) {
+        hide();
+        return;
+    }
+    setGeometry(parentWidget()->rect());
+    raise();
+    show();
+    update();
+}
+
+QList<QWidget *> PartOutline::outlined() const {
+    QList<QWidget *> parts;
+    for (const QPointer<QWidget> &part : m_parts)
+        if (part)
+            parts << part;
+    return parts;
+}
+
+void PartOutline::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(m_pen);
+    painter.setBrush(Qt::NoBrush);
+    const QMarginsF out(m_margin, m_margin, m_margin, m_margin);
+    for (QWidget *part : outlined())
+        painter.drawRect(QRectF(part->geometry()) + out);
+    for (const QRect &area : std::as_const(m_areas))
+        painter.drawRect(QRectF(area) + out);
+}
+
+bool PartOutline::eventFilter(QObject *watched, QEvent *event) {
+    // A zoom or a panel beside the drawing resizes the window; the outline stays over it.
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+QWidget *drivingPicture(QWidget *window, const SignalNetlist &netlist, int identity) {
+    for (const SignalNet &net : netlist.nets) {
+        if (net.identity != identity)
+            continue;
+        for (const QString &terminal : net.terminals) {
+            const qsizetype dot = terminal.indexOf(QLatin1String(".out"));
+            if (dot > 0)
+                if (auto *picture = window->findChild<QWidget *>(terminal.left(dot)))
+                    return picture;
+        }
+    }
+    return nullptr;
+}
+
+QList<QWidget *> wireParts(QWidget *window, const SignalNetlist &netlist, int identity) {
+    QList<QWidget *> parts;
+    if (QWidget *picture = drivingPicture(window, netlist, identity))
+        parts << picture;
+    for (const SignalNet &net : netlist.nets)
+        if (net.identity == identity)
+            for (ShapeWidget *shape : net.shapes)
+                parts << shape;
+    return parts;
+}
