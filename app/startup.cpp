@@ -3,6 +3,7 @@
 
 #include "startup.h"
 
+#include "attachcritical.h"
 #include "binmult.h"
 #include "binmult22.h"
 #include "binmult42.h"
@@ -103,6 +104,7 @@ ApplicationWindows::ApplicationWindows() {
     attachDesktopKeys({fBinMult22, fBinMult42, fBinMult43});
     attachReadout({fBinMult22, fBinMult42, fBinMult43});
     exercise::attach({fBinMult22, fBinMult42, fBinMult43});
+    attachCriticalPath({fBinMult22, fBinMult42, fBinMult43});
 }
 
 ApplicationWindows::~ApplicationWindows() {

@@ -155,6 +155,7 @@ void InsideView::rebuild() {
     if (!m_parts.isEmpty())
         m_parts.first()->setFocus();
     refresh();
+    emit levelBuilt();
 }
 
 void InsideView::refresh() {

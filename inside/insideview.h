@@ -44,6 +44,10 @@ public:
     // the wires.
     QString probeAt(QPoint point) const;
 
+signals:
+    // A level has been laid out and its parts made, as on every move.
+    void levelBuilt();
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

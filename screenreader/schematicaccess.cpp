@@ -32,6 +32,7 @@ constexpr char PartProperty[] = "accessiblePart";
 constexpr char StateProperty[] = "accessibleState";
 constexpr char SchematicProperty[] = "accessibleSchematic";
 constexpr char CircuitProperty[] = "accessibleCircuit";
+constexpr char CircuitDescriptionProperty[] = "accessibleCircuitDescription";
 enum Part { Unmarked, Switch, Led };
 
 Part partOf(const QWidget *widget) {
@@ -143,6 +144,8 @@ public:
         return nullptr;
     }
     QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description && m_window)
+            return m_window->property(CircuitDescriptionProperty).toString();
         return t == QAccessible::Name ? QCoreApplication::translate("access", "Circuit")
                                       : QString();
     }
@@ -433,6 +436,14 @@ QAccessibleInterface *labelInterface(QLabel *label) {
 QAccessibleInterface *schematicWindowInterface(QWidget *window) {
     install();
     return new SchematicWindowAccessible(window);
+}
+
+void setCircuitDescription(QWidget *window, const QString &description) {
+    if (window->property(CircuitDescriptionProperty).toString() == description)
+        return;
+    window->setProperty(CircuitDescriptionProperty, description);
+    QAccessibleEvent changed(circuitOf(window), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void sendPartsShowing(QWidget *window) {

@@ -50,6 +50,8 @@ void sendPartsShowing(QWidget *window);
 // schematic's parts (switches, LEDs, gates, adders and the captions set in the drawing)
 // are the children of one object in between, the circuit.
 QAccessibleInterface *schematicWindowInterface(QWidget *window);
+// What the circuit object says beyond its name, such as a path outlined in it.
+void setCircuitDescription(QWidget *window, const QString &description);
 // Whether the widget is a part of its schematic, found under the circuit.
 bool inCircuit(const QWidget *widget);
 // A label's interface for a schematic window, so that a caption can name the circuit as

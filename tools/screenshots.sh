@@ -62,6 +62,8 @@ shot 22 A1 B1                     # 2 x 2 = 4
 shot 43 A0 A1 A2 B0 B1 B2 B3      # all seven: 7 x 15 = 105
 shot 42 A0 A1 B0 B1 B2 B3         # all six: 3 x 15 = 45
 SHOT_KEYS=l SHOT_NAME=binmult43-levels shot 43 A0 A1 A2 B0 B1 B2 B3   # the same, levels on
+# The critical path, and the last change's chain: A2 closed last, 3 x 15 to 7 x 15.
+SHOT_KEYS=k SHOT_NAME=binmult43-critical shot 43 A0 A1 B0 B1 B2 B3 A2
 # The working, with 7 and 15 typed into its fields. Last: the window, scaled to make
 # room for the panel, is not closed by its designed Close but ends with the program.
 read -r x y < <(layout_centre binmult btBinMult43)

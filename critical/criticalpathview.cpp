@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "criticalpathview.h"
+
+#include "announcer.h"
+#include "chaintext.h"
+#include "circuitstate.h"
+#include "circuitwindow.h"
+#include "partoutline.h"
+#include "schematicaccess.h"
+#include "settings.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QStringList>
+
+namespace {
+
+constexpr auto SettingsKey = "criticalPath/shown";
+
+bool remembered() {
+    return settings::remembered().value(QLatin1String(SettingsKey), false).toBool();
+}
+
+// The chain's gates and the wires between them, as the drawing shows them; the gates
+// inside an adder block have no wire of their own there.
+QList<QWidget *> drawnParts(CircuitWindow *window, const GateChain &chain) {
+    QList<QWidget *> parts;
+    for (const int identity : chain.identities)
+        for (QWidget *part : wireParts(window, window->netlist(), identity))
+            if (!parts.contains(part))
+                parts << part;
+    return parts;
+}
+
+} // namespace
+
+QPen CriticalPathView::longestPen() {
+    return {QColor(0x00, 0x72, 0xB2), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
+}
+
+QPen CriticalPathView::lastChangePen() {
+    return {QColor(0xCC, 0x3D, 0x9A), 3, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin};
+}
+
+CriticalPathView::CriticalPathView(CircuitWindow *window)
+    : QObject(window), m_window(window),
+      m_action(new QAction(tr("Show the critical path"), window)),
+      m_longestOutline(new PartOutline(window, longestPen(), 3)),
+      m_lastChangeOutline(new PartOutline(window, lastChangePen(), 7)),
+      m_longest(longestChain(window->state().model())) {
+    setObjectName(QStringLiteral("criticalPath"));
+    m_longestOutline->setObjectName(QStringLiteral("criticalPathOutline"));
+    m_lastChangeOutline->setObjectName(QStringLiteral("lastChangeOutline"));
+    m_action->setObjectName(QStringLiteral("criticalPathAction"));
+    m_action->setCheckable(true);
+    m_action->setShortcut(Qt::Key_K);
+    connect(m_action, &QAction::toggled, this, [this](bool on) {
+        setShown(on);
+        m_window->announcer()->announce(
+            on ? ChainText::longest(m_window->state().model(), m_longest)
+               : tr("Critical path hidden"));
+    });
+    window->addAction(m_action);
+    // Another window may have changed the choice since this one was last shown.
+    window->installEventFilter(this);
+    window->addView(this);
+    m_lastChange = lastChangeChain(window->state());
+    setShown(remembered());
+}
+
+CriticalPathView *CriticalPathView::of(const CircuitWindow *window) {
+    return window->findChild<CriticalPathView *>(QStringLiteral("criticalPath"),
+                                                 Qt::FindDirectChildrenOnly);
+}
+
+void CriticalPathView::setShown(bool shown) {
+    const bool was = m_shown;
+    m_shown = shown;
+    {
+        const QSignalBlocker quiet(m_action);
+        m_action->setChecked(shown);
+    }
+    if (remembered() != shown)
+        settings::remembered().setValue(QLatin1String(SettingsKey), shown);
+    outline();
+    if (was != shown)
+        emit changed();
+}
+
+QString CriticalPathView::description() const {
+    if (!m_shown)
+        return {};
+    const CircuitModel &model = m_window->state().model();
+    QStringList lines{ChainText::longest(model, m_longest)};
+    if (!m_lastChange.empty())
+        lines << ChainText::lastChange(model, m_lastChange);
+    return lines.join(QLatin1String(". "));
+}
+
+void CriticalPathView::follow(const CircuitState &state) {
+    m_lastChange = lastChangeChain(state);
+    outline();
+    emit changed();
+}
+
+void CriticalPathView::outline() {
+    m_longestOutline->setOutlined(m_shown ? drawnParts(m_window, m_longest) : QList<QWidget *>());
+    m_lastChangeOutline->setOutlined(m_shown ? drawnParts(m_window, m_lastChange)
+                                             : QList<QWidget *>());
+    screenreader::setCircuitDescription(m_window, description());
+}
+
+bool CriticalPathView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_window && event->type() == QEvent::Show && remembered() != m_shown)
+        setShown(remembered());
+    return QObject::eventFilter(watched, event);
+}
