@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>ChainText</name>
+    <message>
+        <source>half adder %1</source>
+        <translation>نصف الجامع %1</translation>
+    </message>
+    <message>
+        <source>the adder</source>
+        <translation>الجامع</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>الجامع الأول</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>الجامع الثاني</translation>
+    </message>
+    <message>
+        <source>%1, full adder %2</source>
+        <translation>%1، الجامع الكامل %2</translation>
+    </message>
+    <message>
+        <source>%1, full adders %2 to %3</source>
+        <translation>%1، الجوامع الكاملة من %2 إلى %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Critical path: %1; %n gate delays</source>
+        <translation>
+            <numerusform>المسار الحرج: %1؛ %n من تأخيرات البوابات</numerusform>
+            <numerusform>المسار الحرج: %1؛ تأخير بوابة واحد (%n)</numerusform>
+            <numerusform>المسار الحرج: %1؛ تأخيري بوابة (%n)</numerusform>
+            <numerusform>المسار الحرج: %1؛ %n تأخيرات بوابة</numerusform>
+            <numerusform>المسار الحرج: %1؛ %n تأخيرًا للبوابة</numerusform>
+            <numerusform>المسار الحرج: %1؛ %n تأخير بوابة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last change, from %1: %2; %n gate delays</source>
+        <translation>
+            <numerusform>آخر تغيير، من %1: %2؛ %n من تأخيرات البوابات</numerusform>
+            <numerusform>آخر تغيير، من %1: %2؛ تأخير بوابة واحد (%n)</numerusform>
+            <numerusform>آخر تغيير، من %1: %2؛ تأخيري بوابة (%n)</numerusform>
+            <numerusform>آخر تغيير، من %1: %2؛ %n تأخيرات بوابة</numerusform>
+            <numerusform>آخر تغيير، من %1: %2؛ %n تأخيرًا للبوابة</numerusform>
+            <numerusform>آخر تغيير، من %1: %2؛ %n تأخير بوابة</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CircuitFacts</name>
     <message>
         <source>The circuit: %1.</source>
@@ -64,6 +113,17 @@
     <message>
         <source>One row every %1 s</source>
         <translation>صف كل %1 ث</translation>
+    </message>
+</context>
+<context>
+    <name>CriticalPathView</name>
+    <message>
+        <source>Show the critical path</source>
+        <translation>إظهار المسار الحرج</translation>
+    </message>
+    <message>
+        <source>Critical path hidden</source>
+        <translation>المسار الحرج مخفي</translation>
     </message>
 </context>
 <context>
@@ -183,6 +243,25 @@
     <message>
         <source>Class mode: hide values</source>
         <translation>وضع الصف: إخفاء القيم</translation>
+    </message>
+</context>
+<context>
+    <name>FactsBox</name>
+    <message>
+        <source>Circuit facts…</source>
+        <translation>معلومات الدارة…</translation>
+    </message>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>الدارة: %1.</translation>
+    </message>
+    <message>
+        <source>Gates by kind: %1 AND, %2 XOR and %3 OR, %4 in all.</source>
+        <translation>البوابات حسب النوع: %1 AND و%2 XOR و%3 OR، %4 في المجموع.</translation>
+    </message>
+    <message>
+        <source>Circuit facts</source>
+        <translation>معلومات الدارة</translation>
     </message>
 </context>
 <context>

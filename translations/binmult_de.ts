@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ChainText</name>
+    <message>
+        <source>half adder %1</source>
+        <translation>Halbaddierer %1</translation>
+    </message>
+    <message>
+        <source>the adder</source>
+        <translation>der Addierer</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>der erste Addierer</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>der zweite Addierer</translation>
+    </message>
+    <message>
+        <source>%1, full adder %2</source>
+        <translation>%1, Volladdierer %2</translation>
+    </message>
+    <message>
+        <source>%1, full adders %2 to %3</source>
+        <translation>%1, Volladdierer %2 bis %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Critical path: %1; %n gate delays</source>
+        <translation>
+            <numerusform>Kritischer Pfad: %1; %n Gatterlaufzeit</numerusform>
+            <numerusform>Kritischer Pfad: %1; %n Gatterlaufzeiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last change, from %1: %2; %n gate delays</source>
+        <translation>
+            <numerusform>Letzte Änderung, von %1: %2; %n Gatterlaufzeit</numerusform>
+            <numerusform>Letzte Änderung, von %1: %2; %n Gatterlaufzeiten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CircuitFacts</name>
     <message>
         <source>The circuit: %1.</source>
@@ -64,6 +105,17 @@
     <message>
         <source>One row every %1 s</source>
         <translation>Eine Zeile alle %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>CriticalPathView</name>
+    <message>
+        <source>Show the critical path</source>
+        <translation>Kritischen Pfad anzeigen</translation>
+    </message>
+    <message>
+        <source>Critical path hidden</source>
+        <translation>Kritischer Pfad ausgeblendet</translation>
     </message>
 </context>
 <context>
@@ -183,6 +235,25 @@
     <message>
         <source>Class mode: hide values</source>
         <translation>Klassenmodus: Werte verbergen</translation>
+    </message>
+</context>
+<context>
+    <name>FactsBox</name>
+    <message>
+        <source>Circuit facts…</source>
+        <translation>Schaltungsdaten…</translation>
+    </message>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>Die Schaltung: %1.</translation>
+    </message>
+    <message>
+        <source>Gates by kind: %1 AND, %2 XOR and %3 OR, %4 in all.</source>
+        <translation>Gatter nach Art: %1 UND, %2 XOR und %3 ODER, insgesamt %4.</translation>
+    </message>
+    <message>
+        <source>Circuit facts</source>
+        <translation>Schaltungsdaten</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ChainText</name>
+    <message>
+        <source>half adder %1</source>
+        <translation>semisumador %1</translation>
+    </message>
+    <message>
+        <source>the adder</source>
+        <translation>el sumador</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>el primer sumador</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>el segundo sumador</translation>
+    </message>
+    <message>
+        <source>%1, full adder %2</source>
+        <translation>%1, sumador completo %2</translation>
+    </message>
+    <message>
+        <source>%1, full adders %2 to %3</source>
+        <translation>%1, sumadores completos %2 a %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Critical path: %1; %n gate delays</source>
+        <translation>
+            <numerusform>Ruta crítica: %1; %n retardo de puerta</numerusform>
+            <numerusform>Ruta crítica: %1; %n retardos de puerta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last change, from %1: %2; %n gate delays</source>
+        <translation>
+            <numerusform>Último cambio, desde %1: %2; %n retardo de puerta</numerusform>
+            <numerusform>Último cambio, desde %1: %2; %n retardos de puerta</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CircuitFacts</name>
     <message>
         <source>The circuit: %1.</source>
@@ -64,6 +105,17 @@
     <message>
         <source>One row every %1 s</source>
         <translation>Una fila cada %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>CriticalPathView</name>
+    <message>
+        <source>Show the critical path</source>
+        <translation>Mostrar la ruta crítica</translation>
+    </message>
+    <message>
+        <source>Critical path hidden</source>
+        <translation>Ruta crítica oculta</translation>
     </message>
 </context>
 <context>
@@ -183,6 +235,25 @@
     <message>
         <source>Class mode: hide values</source>
         <translation>Modo clase: ocultar valores</translation>
+    </message>
+</context>
+<context>
+    <name>FactsBox</name>
+    <message>
+        <source>Circuit facts…</source>
+        <translation>Datos del circuito…</translation>
+    </message>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>El circuito: %1.</translation>
+    </message>
+    <message>
+        <source>Gates by kind: %1 AND, %2 XOR and %3 OR, %4 in all.</source>
+        <translation>Puertas por tipo: %1 AND, %2 XOR y %3 OR, %4 en total.</translation>
+    </message>
+    <message>
+        <source>Circuit facts</source>
+        <translation>Datos del circuito</translation>
     </message>
 </context>
 <context>

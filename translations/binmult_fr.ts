@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChainText</name>
+    <message>
+        <source>half adder %1</source>
+        <translation>demi-additionneur %1</translation>
+    </message>
+    <message>
+        <source>the adder</source>
+        <translation>l&apos;additionneur</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>le premier additionneur</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>le second additionneur</translation>
+    </message>
+    <message>
+        <source>%1, full adder %2</source>
+        <translation>%1, additionneur complet %2</translation>
+    </message>
+    <message>
+        <source>%1, full adders %2 to %3</source>
+        <translation>%1, additionneurs complets %2 à %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Critical path: %1; %n gate delays</source>
+        <translation>
+            <numerusform>Chemin critique : %1 ; %n temps de propagation de porte</numerusform>
+            <numerusform>Chemin critique : %1 ; %n temps de propagation de porte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last change, from %1: %2; %n gate delays</source>
+        <translation>
+            <numerusform>Dernier changement, depuis %1 : %2 ; %n temps de propagation de porte</numerusform>
+            <numerusform>Dernier changement, depuis %1 : %2 ; %n temps de propagation de porte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CircuitFacts</name>
     <message>
         <source>The circuit: %1.</source>
@@ -64,6 +105,17 @@
     <message>
         <source>One row every %1 s</source>
         <translation>Une ligne toutes les %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>CriticalPathView</name>
+    <message>
+        <source>Show the critical path</source>
+        <translation>Afficher le chemin critique</translation>
+    </message>
+    <message>
+        <source>Critical path hidden</source>
+        <translation>Chemin critique masqué</translation>
     </message>
 </context>
 <context>
@@ -183,6 +235,25 @@
     <message>
         <source>Class mode: hide values</source>
         <translation>Mode classe : masquer les valeurs</translation>
+    </message>
+</context>
+<context>
+    <name>FactsBox</name>
+    <message>
+        <source>Circuit facts…</source>
+        <translation>Caractéristiques du circuit…</translation>
+    </message>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>Le circuit : %1.</translation>
+    </message>
+    <message>
+        <source>Gates by kind: %1 AND, %2 XOR and %3 OR, %4 in all.</source>
+        <translation>Portes par type : %1 ET, %2 OU exclusif et %3 OU, %4 en tout.</translation>
+    </message>
+    <message>
+        <source>Circuit facts</source>
+        <translation>Caractéristiques du circuit</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ChainText</name>
+    <message>
+        <source>half adder %1</source>
+        <translation>meio-somador %1</translation>
+    </message>
+    <message>
+        <source>the adder</source>
+        <translation>o somador</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>o primeiro somador</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>o segundo somador</translation>
+    </message>
+    <message>
+        <source>%1, full adder %2</source>
+        <translation>%1, somador completo %2</translation>
+    </message>
+    <message>
+        <source>%1, full adders %2 to %3</source>
+        <translation>%1, somadores completos %2 a %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Critical path: %1; %n gate delays</source>
+        <translation>
+            <numerusform>Caminho crítico: %1; %n atraso de porta</numerusform>
+            <numerusform>Caminho crítico: %1; %n atrasos de porta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Last change, from %1: %2; %n gate delays</source>
+        <translation>
+            <numerusform>Última mudança, a partir de %1: %2; %n atraso de porta</numerusform>
+            <numerusform>Última mudança, a partir de %1: %2; %n atrasos de porta</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CircuitFacts</name>
     <message>
         <source>The circuit: %1.</source>
@@ -64,6 +105,17 @@
     <message>
         <source>One row every %1 s</source>
         <translation>Uma linha a cada %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>CriticalPathView</name>
+    <message>
+        <source>Show the critical path</source>
+        <translation>Mostrar o caminho crítico</translation>
+    </message>
+    <message>
+        <source>Critical path hidden</source>
+        <translation>Caminho crítico oculto</translation>
     </message>
 </context>
 <context>
@@ -183,6 +235,25 @@
     <message>
         <source>Class mode: hide values</source>
         <translation>Modo turma: ocultar valores</translation>
+    </message>
+</context>
+<context>
+    <name>FactsBox</name>
+    <message>
+        <source>Circuit facts…</source>
+        <translation>Dados do circuito…</translation>
+    </message>
+    <message>
+        <source>The circuit: %1.</source>
+        <translation>O circuito: %1.</translation>
+    </message>
+    <message>
+        <source>Gates by kind: %1 AND, %2 XOR and %3 OR, %4 in all.</source>
+        <translation>Portas por tipo: %1 E, %2 XOU e %3 OU, %4 no total.</translation>
+    </message>
+    <message>
+        <source>Circuit facts</source>
+        <translation>Dados do circuito</translation>
     </message>
 </context>
 <context>
