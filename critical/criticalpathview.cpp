@@ -7,6 +7,7 @@
 #include "circuitstate.h"
 #include "circuitwindow.h"
 #include "partoutline.h"
+#include "replay.h"
 #include "schematicaccess.h"
 #include "settings.h"
 
@@ -65,6 +66,14 @@ CriticalPathView::CriticalPathView(CircuitWindow *window)
     // Another window may have changed the choice since this one was last shown.
     window->installEventFilter(this);
     window->addView(this);
+    // The last change's chain tells its timing, as the replay does: where an exercise or
+    // class mode keeps the replay off, the chain stays hidden too.
+    connect(window->replay()->action(), &QAction::changed, this, [this] {
+        if (m_timingShown != timingShown()) {
+            outline();
+            emit changed();
+        }
+    });
     m_lastChange = lastChangeChain(window->state());
     setShown(remembered());
 }
@@ -93,8 +102,8 @@ QString CriticalPathView::description() const {
         return {};
     const CircuitModel &model = m_window->state().model();
     QStringList lines{ChainText::longest(model, m_longest)};
-    if (!m_lastChange.empty())
-        lines << ChainText::lastChange(model, m_lastChange);
+    if (!lastChange().empty())
+        lines << ChainText::lastChange(model, lastChange());
     return lines.join(QLatin1String(". "));
 }
 
@@ -104,9 +113,19 @@ void CriticalPathView::follow(const CircuitState &state) {
     emit changed();
 }
 
+bool CriticalPathView::timingShown() const {
+    return m_window->replay()->action()->isEnabled();
+}
+
+const GateChain &CriticalPathView::lastChange() const {
+    static const GateChain none;
+    return m_timingShown ? m_lastChange : none;
+}
+
 void CriticalPathView::outline() {
+    m_timingShown = timingShown();
     m_longestOutline->setOutlined(m_shown ? drawnParts(m_window, m_longest) : QList<QWidget *>());
-    m_lastChangeOutline->setOutlined(m_shown ? drawnParts(m_window, m_lastChange)
+    m_lastChangeOutline->setOutlined(m_shown ? drawnParts(m_window, lastChange())
                                              : QList<QWidget *>());
     screenreader::setCircuitDescription(m_window, description());
 }

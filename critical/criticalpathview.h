@@ -37,7 +37,8 @@ public:
     void setShown(bool shown);
 
     const GateChain &longest() const { return m_longest; }
-    const GateChain &lastChange() const { return m_lastChange; }
+    // Empty while the window keeps the timing of a change to itself.
+    const GateChain &lastChange() const;
     PartOutline *longestOutline() const { return m_longestOutline; }
     PartOutline *lastChangeOutline() const { return m_lastChangeOutline; }
     // Both chains as the pane describes them; empty while hidden.
@@ -54,10 +55,12 @@ protected:
 
 private:
     void outline();
+    bool timingShown() const;
 
     CircuitWindow *m_window;
     QAction *m_action;
     PartOutline *m_longestOutline, *m_lastChangeOutline;
     GateChain m_longest, m_lastChange;
     bool m_shown = false;
+    bool m_timingShown = false;
 };

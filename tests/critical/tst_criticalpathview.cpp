@@ -8,6 +8,7 @@
 #include "circuitstate.h"
 #include "circuittest.h"
 #include "criticalpathview.h"
+#include "exercisemode.h"
 #include "insideoutline.h"
 #include "insidepart.h"
 #include "insideview.h"
@@ -201,6 +202,18 @@ private slots:
         QVERIFY(path->longestOutline()->pen().color() != path->lastChangeOutline()->pen().color());
         const QString description = circuitPane(window)->text(QAccessible::Description);
         QVERIFY2(description.endsWith(QStringLiteral(". ") + described), qPrintable(description));
+        // An exercise keeps the timing of a change to itself, this chain with it; the
+        // longest stays, as it is the circuit's whatever the switches.
+        auto *exercises = window->findChild<ExerciseMode *>(QStringLiteral("exercises"));
+        exercises->startAction()->trigger();
+        QVERIFY(exercises->phase() != ExerciseMode::Idle);
+        QVERIFY(window->state().changed());
+        QVERIFY(!path->lastChangeOutline()->isVisible());
+        QVERIFY(path->longestOutline()->isVisible());
+        QVERIFY(
+            !circuitPane(window)->text(QAccessible::Description).contains(QLatin1String("Last")));
+        exercises->finish(false);
+        QVERIFY(path->lastChangeOutline()->isVisible());
         // A reset leaves no change to show.
         window->FormActivate();
         QVERIFY(!path->lastChangeOutline()->isVisible());
