@@ -13,6 +13,7 @@
 #include "binmult42.h"
 #include "binmult43.h"
 #include "circuitstate.h"
+#include "criticalpathview.h"
 #include "imagewidget.h"
 #include "insideview.h"
 #include "levelsview.h"
@@ -157,6 +158,11 @@ int main(int argc, char *argv[]) {
         working->setShown(true);
         switchCycle("4x3 (working shown)", fBinMult43);
         working->setShown(false);
+        // The critical path and the last change's chain outlined, following every cycle.
+        CriticalPathView *path = CriticalPathView::of(fBinMult43);
+        path->setShown(true);
+        switchCycle("4x3 (critical path shown)", fBinMult43);
+        path->setShown(false);
         // Every block's inside view open beside the window, following each click.
         fBinMult43->show();
         QList<QWidget *> drawings;

@@ -23,17 +23,6 @@ bool remembered() {
     return settings::remembered().value(QLatin1String(SettingsKey), false).toBool();
 }
 
-// The chain's gates and the wires between them, as the drawing shows them; the gates
-// inside an adder block have no wire of their own there.
-QList<QWidget *> drawnParts(CircuitWindow *window, const GateChain &chain) {
-    QList<QWidget *> parts;
-    for (const int identity : chain.identities)
-        for (QWidget *part : wireParts(window, window->netlist(), identity))
-            if (!parts.contains(part))
-                parts << part;
-    return parts;
-}
-
 } // namespace
 
 QPen CriticalPathView::longestPen() {
@@ -113,6 +102,21 @@ void CriticalPathView::follow(const CircuitState &state) {
     emit changed();
 }
 
+QList<QWidget *> CriticalPathView::drawnParts(const GateChain &chain) {
+    QList<QWidget *> parts;
+    for (const int identity : chain.identities) {
+        // The drawing never changes: each wire's parts are looked up once.
+        auto found = m_wireParts.find(identity);
+        if (found == m_wireParts.end())
+            found =
+                m_wireParts.insert(identity, wireParts(m_window, m_window->netlist(), identity));
+        for (QWidget *part : std::as_const(*found))
+            if (!parts.contains(part))
+                parts << part;
+    }
+    return parts;
+}
+
 bool CriticalPathView::timingShown() const {
     return m_window->replay()->action()->isEnabled();
 }
@@ -124,9 +128,8 @@ const GateChain &CriticalPathView::lastChange() const {
 
 void CriticalPathView::outline() {
     m_timingShown = timingShown();
-    m_longestOutline->setOutlined(m_shown ? drawnParts(m_window, m_longest) : QList<QWidget *>());
-    m_lastChangeOutline->setOutlined(m_shown ? drawnParts(m_window, lastChange())
-                                             : QList<QWidget *>());
+    m_longestOutline->setOutlined(m_shown ? drawnParts(m_longest) : QList<QWidget *>());
+    m_lastChangeOutline->setOutlined(m_shown ? drawnParts(lastChange()) : QList<QWidget *>());
     screenreader::setCircuitDescription(m_window, description());
 }
 

@@ -5,6 +5,8 @@
 #include "circuitview.h"
 #include "criticalpath.h"
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPen>
 
@@ -56,6 +58,9 @@ protected:
 private:
     void outline();
     bool timingShown() const;
+    // The chain's gates and the wires between them, as the drawing shows them; the gates
+    // inside an adder block have no wire of their own there.
+    QList<QWidget *> drawnParts(const GateChain &chain);
 
     CircuitWindow *m_window;
     QAction *m_action;
@@ -63,4 +68,5 @@ private:
     GateChain m_longest, m_lastChange;
     bool m_shown = false;
     bool m_timingShown = false;
+    QHash<int, QList<QWidget *>> m_wireParts;
 };

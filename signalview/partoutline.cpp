@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 PartOutline::PartOutline(QWidget *parent, const QPen &pen, int margin)
     : QWidget(parent), m_pen(pen), m_margin(margin) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -17,6 +19,11 @@ PartOutline::PartOutline(QWidget *parent, const QPen &pen, int margin)
 }
 
 void PartOutline::setOutlined(const QList<QWidget *> &parts, const QList<QRect> &areas) {
+    if (parts == outlined() && areas == m_areas && (!isHidden() || parts.isEmpty()))
+        return;
+    // Only the rings that go or come are painted again: the outline lies over the whole
+    // drawing, and all of it under the outline would be repainted otherwise.
+    const QRegion before = rings();
     m_parts.clear();
     for (QWidget *part : parts)
         m_parts << part;
@@ -25,10 +32,30 @@ void PartOutline::setOutlined(const QList<QWidget *> &parts, const QList<QRect> 
         hide();
         return;
     }
-    setGeometry(parentWidget()->rect());
-    raise();
-    show();
-    update();
+    if (isHidden()) {
+        setGeometry(parentWidget()->rect());
+        raise();
+        show();
+        return;
+    }
+    update(before | rings());
+}
+
+QRegion PartOutline::rings() const {
+    // Each ring is a band of the pen's width, a pixel more each side for the smoothing.
+    const int half = static_cast<int>(m_pen.widthF() / 2) + 2;
+    const QMargins outer(m_margin + half, m_margin + half, m_margin + half, m_margin + half);
+    const int in = std::max(0, m_margin - half);
+    const QMargins inner(in, in, in, in);
+    QRegion region;
+    const auto ring = [&](const QRect &rect) {
+        region |= QRegion(rect + outer) - QRegion((rect + inner).adjusted(0, 0, -1, -1));
+    };
+    for (QWidget *part : outlined())
+        ring(part->geometry());
+    for (const QRect &area : m_areas)
+        ring(area);
+    return region;
 }
 
 QList<QWidget *> PartOutline::outlined() const {
@@ -53,7 +80,7 @@ void PartOutline::paintEvent(QPaintEvent *) {
 
 bool PartOutline::eventFilter(QObject *watched, QEvent *event) {
     // A zoom or a panel beside the drawing resizes the window; the outline stays over it.
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+    if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden())
         setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(watched, event);
 }

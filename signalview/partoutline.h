@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 // Rings parts of a drawing, each by a rectangle a little outside it: the gates, adders and
@@ -32,6 +33,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Where the rings are painted.
+    QRegion rings() const;
+
     QPen m_pen;
     int m_margin;
     QList<QPointer<QWidget>> m_parts;
