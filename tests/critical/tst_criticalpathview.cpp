@@ -124,6 +124,13 @@ private slots:
         QVERIFY(window->actions().contains(action));
         QCOMPARE(window->contextMenuPolicy(), Qt::ActionsContextMenu);
         QVERIFY(!action->isChecked()); // off at first
+        // K is its own key, and F1 lists it.
+        QCOMPARE(std::ranges::count_if(window->actions(),
+                                       [](const QAction *other) {
+                                           return other->shortcut() == QKeySequence(Qt::Key_K);
+                                       }),
+                 1);
+        QVERIFY(window->keyboardHelp().contains(QStringLiteral("Show the critical path: K")));
         QVERIFY(!path->longestOutline()->isVisible());
         QVERIFY(circuitPane(window)->text(QAccessible::Description).isEmpty());
 
