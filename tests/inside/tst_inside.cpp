@@ -333,6 +333,13 @@ private slots:
                                         .arg(scale)
                                         .arg(windowScale)));
                 QCOMPARE(drawing->width(), qRound(level.width() * scale));
+                // Hovering finds each wire where it is drawn at that scale.
+                for (const InsideWire &wire : view->level().wires) {
+                    const QPoint middle =
+                        (QPointF(wire.line[0] + wire.line[1]) / 2 * scale).toPoint();
+                    QVERIFY2(view->probeAt(middle).startsWith(wire.probe + QLatin1String(" = ")),
+                             qPrintable(where + QLatin1String(": ") + wire.probe));
+                }
             }
         }
         WindowScale::of(w)->actualSize();
