@@ -653,8 +653,12 @@ private slots:
         InsideView *view = LookInside::of(w)->open(0);
         view->setPath(path);
         QWidget *drawing = view->drawing();
-        QHelpEvent help(QEvent::ToolTip, point, drawing->mapToGlobal(point));
-        QCoreApplication::sendEvent(drawing, &help);
+        // To the wire or label under the pointer, as Qt sends it, which passes it on.
+        QWidget *under = drawing->childAt(point);
+        QWidget *target = under ? under : drawing;
+        QHelpEvent help(QEvent::ToolTip, target->mapFrom(drawing, point),
+                        drawing->mapToGlobal(point));
+        QCoreApplication::sendEvent(target, &help);
         QToolTip::hideText();
         QCOMPARE(drawing->toolTip(), text);
     }
