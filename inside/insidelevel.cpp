@@ -35,9 +35,19 @@ InsideSignal slot(const CircuitModel &model, SignalKind kind, int unit, int bit)
     return {model.slotOf(kind, unit, bit)};
 }
 
+// A wire with a free end has a label there, and a pin the schematic reader names it by.
 InsideWire wire(std::initializer_list<QPoint> points, InsideSignal signal, QString label = {},
-                bool labelAtStart = true) {
-    return {QPolygon(QList<QPoint>(points)), signal, std::move(label), labelAtStart, {}, {}};
+                QString pin = {}, bool labelAtStart = true) {
+    return {QPolygon(QList<QPoint>(points)),
+            signal,
+            std::move(label),
+            labelAtStart,
+            {},
+            {},
+            std::move(pin)};
+}
+QString pin(const char *name, int k) {
+    return QStringLiteral("pin%1%2").arg(QLatin1String(name)).arg(k);
 }
 
 // The four full adders in their ripple chain, least significant on the right as a sum
@@ -56,18 +66,20 @@ InsideLevel adderLevel(const CircuitModel &model, int unit) {
                              slot(model, SignalKind::FullCarryIn, unit, k)},
                             {slot(model, SignalKind::FullCarryOut, unit, k),
                              slot(model, SignalKind::AdderSum, unit, k)}};
-        level.wires.push_back(
-            wire({{x + 40, 40}, {x + 40, 120}}, part.in[0], QStringLiteral("X[%1]").arg(k)));
-        level.wires.push_back(
-            wire({{x + 110, 40}, {x + 110, 120}}, part.in[1], QStringLiteral("Y[%1]").arg(k)));
+        level.wires.push_back(wire({{x + 40, 40}, {x + 40, 120}}, part.in[0],
+                                   QStringLiteral("X[%1]").arg(k), pin("X", k)));
+        level.wires.push_back(wire({{x + 110, 40}, {x + 110, 120}}, part.in[1],
+                                   QStringLiteral("Y[%1]").arg(k), pin("Y", k)));
         level.wires.push_back(wire({{x + 75, 230}, {x + 75, 320}}, part.out[1],
-                                   QStringLiteral("S[%1]").arg(k), false));
+                                   QStringLiteral("S[%1]").arg(k), pin("S", k), false));
         if (k == 0)
             level.wires.push_back(wire({{x + 250, 175}, {x + 150, 175}}, part.in[2],
-                                       text(QT_TRANSLATE_NOOP("InsideLevel", "carry in")), true));
+                                       text(QT_TRANSLATE_NOOP("InsideLevel", "carry in")),
+                                       QStringLiteral("pinCarryIn")));
         if (k == 3)
             level.wires.push_back(wire({{x, 175}, {30, 175}}, part.out[0],
-                                       text(QT_TRANSLATE_NOOP("InsideLevel", "carry out")), false));
+                                       text(QT_TRANSLATE_NOOP("InsideLevel", "carry out")),
+                                       QStringLiteral("pinCarryOut"), false));
         else
             level.wires.push_back(wire({{x, 175}, {x - 60, 175}}, part.out[0]));
         level.parts.push_back(std::move(part));
@@ -106,15 +118,17 @@ InsideLevel fullAdderLevel(const CircuitModel &model, int unit, int k) {
         {InsidePartKind::Or, 1, QRect(580, 40, 120, 70), {carry1, carry2}, {carryOut}},
     };
     level.wires = {
-        wire({{40, 76}, {160, 76}}, x, QStringLiteral("X[%1]").arg(k)),
-        wire({{40, 114}, {160, 114}}, y, QStringLiteral("Y[%1]").arg(k)),
-        wire({{40, 186}, {380, 186}}, carryIn, text(QT_TRANSLATE_NOOP("InsideLevel", "carry in"))),
+        wire({{40, 76}, {160, 76}}, x, QStringLiteral("X[%1]").arg(k), QStringLiteral("pinX")),
+        wire({{40, 114}, {160, 114}}, y, QStringLiteral("Y[%1]").arg(k), QStringLiteral("pinY")),
+        wire({{40, 186}, {380, 186}}, carryIn, text(QT_TRANSLATE_NOOP("InsideLevel", "carry in")),
+             QStringLiteral("pinCarryIn")),
         wire({{280, 114}, {330, 114}, {330, 224}, {380, 224}}, sum1),
         wire({{280, 76}, {540, 76}, {540, 60}, {580, 60}}, carry1),
         wire({{500, 186}, {550, 186}, {550, 90}, {580, 90}}, carry2),
         wire({{700, 75}, {860, 75}}, carryOut, text(QT_TRANSLATE_NOOP("InsideLevel", "carry out")),
-             false),
-        wire({{500, 224}, {860, 224}}, sum, text(QT_TRANSLATE_NOOP("InsideLevel", "sum")), false),
+             QStringLiteral("pinCarryOut"), false),
+        wire({{500, 224}, {860, 224}}, sum, text(QT_TRANSLATE_NOOP("InsideLevel", "sum")),
+             QStringLiteral("pinSum"), false),
     };
     const QString probes[] = {
         operandBit("X", k),
@@ -140,13 +154,14 @@ InsideLevel halfAdderLevel(InsideSignal x, InsideSignal y, InsideSignal sum, Ins
         {InsidePartKind::And, 1, QRect(300, 170, 120, 70), {x, y}, {carry}},
     };
     level.wires = {
-        wire({{40, 60}, {300, 60}}, x, xName),
+        wire({{40, 60}, {300, 60}}, x, xName, QStringLiteral("pinX")),
         wire({{200, 60}, {200, 190}, {300, 190}}, x),
-        wire({{40, 130}, {240, 130}, {240, 90}, {300, 90}}, y, yName),
+        wire({{40, 130}, {240, 130}, {240, 90}, {300, 90}}, y, yName, QStringLiteral("pinY")),
         wire({{240, 130}, {240, 220}, {300, 220}}, y),
-        wire({{420, 75}, {600, 75}}, sum, text(QT_TRANSLATE_NOOP("InsideLevel", "sum")), false),
+        wire({{420, 75}, {600, 75}}, sum, text(QT_TRANSLATE_NOOP("InsideLevel", "sum")),
+             QStringLiteral("pinSum"), false),
         wire({{420, 205}, {600, 205}}, carry, text(QT_TRANSLATE_NOOP("InsideLevel", "carry")),
-             false),
+             QStringLiteral("pinCarry"), false),
     };
     for (std::size_t w = 0; w < level.wires.size(); ++w)
         level.wires[w].probe = w < 2 ? xName : w < 4 ? yName : level.wires[w].label;

@@ -53,6 +53,7 @@ struct InsideWire {
     bool labelAtStart; // the free end is the first point
     std::vector<QPoint> dots;
     QString probe; // what the wire carries, in the window's terms
+    QString pin;   // the free end's name for the schematic reader, such as "pinX0"
 };
 
 struct InsideLevel {

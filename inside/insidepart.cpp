@@ -4,7 +4,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -19,7 +18,7 @@ QString pictureOf(InsidePartKind kind) {
     case InsidePartKind::Or:
         return QStringLiteral(":/assets/orgate.svg");
     case InsidePartKind::FullAdder:
-        break;
+        return QStringLiteral(":/assets/fulladder.svg");
     }
     return {};
 }
@@ -31,14 +30,11 @@ QChar digit(bool level) {
 } // namespace
 
 InsidePart::InsidePart(const InsidePartSpec &spec, QWidget *parent)
-    : QWidget(parent), m_spec(spec) {
+    : ImageWidget(parent), m_spec(spec) {
     setGeometry(spec.rect);
     setFocusPolicy(Qt::StrongFocus);
-    if (const QString picture = pictureOf(spec.kind); !picture.isEmpty())
-        m_picture = std::make_unique<QSvgRenderer>(picture);
+    setPicture(pictureOf(spec.kind));
 }
-
-InsidePart::~InsidePart() = default;
 
 QString InsidePart::describe(const InsidePartSpec &spec, const std::vector<bool> &in,
                              const std::vector<bool> &out) {
@@ -66,27 +62,27 @@ QString InsidePart::describe(const InsidePartSpec &spec, const std::vector<bool>
     return {};
 }
 
-void InsidePart::paintEvent(QPaintEvent *) {
+void InsidePart::paintEvent(QPaintEvent *event) {
+    ImageWidget::paintEvent(event);
     QPainter painter(this);
-    if (m_picture) {
-        m_picture->render(&painter, QRectF(rect()));
-    } else {
-        // A full adder in the 4-bit adder's style: a heavy outline, its pins named inside.
-        painter.fillRect(rect(), Qt::white);
-        painter.setPen(QPen(Qt::black, 3));
-        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    if (m_spec.kind == InsidePartKind::FullAdder) {
+        // Its pins and its stage lettered on the body, in the picture's own units.
+        const QSize designed = sizeHint();
+        painter.scale(width() / qreal(designed.width()), height() / qreal(designed.height()));
         QFont font = painter.font();
         font.setPixelSize(15);
         painter.setFont(font);
-        const QRect inner = rect().adjusted(6, 4, -6, -4);
+        painter.setPen(Qt::black);
+        const QRect inner = QRect(QPoint(), designed).adjusted(18, 16, -18, -16);
         painter.drawText(inner, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("X       Y"));
         painter.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Cin"));
         painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Cout"));
         painter.drawText(inner, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("S"));
         font.setBold(true);
         painter.setFont(font);
-        painter.drawText(inner.adjusted(0, 22, 0, -22), Qt::AlignCenter,
+        painter.drawText(inner.adjusted(0, 18, 0, -18), Qt::AlignCenter,
                          tr("FA %1").arg(m_spec.number));
+        painter.resetTransform();
     }
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));

@@ -2,22 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "imagewidget.h"
 #include "insidelevel.h"
 
-#include <QWidget>
-
-#include <memory>
-
-class QSvgRenderer;
-
-// One adder or gate of an inside view: its picture, a stop in the tab order, and an
-// accessible name that gives its values. A double-click or Enter opens an adder.
-class InsidePart : public QWidget {
+// One adder or gate of an inside view: its picture, whose leads the schematic reader
+// reads as a window's, a stop in the tab order, and an accessible name that gives its
+// values. A double-click or Enter opens an adder.
+class InsidePart : public ImageWidget {
     Q_OBJECT
 
 public:
     InsidePart(const InsidePartSpec &spec, QWidget *parent);
-    ~InsidePart() override;
 
     const InsidePartSpec &spec() const { return m_spec; }
     // The name for these input and output levels, as a screen reader hears it.
@@ -34,5 +29,4 @@ protected:
 
 private:
     InsidePartSpec m_spec;
-    std::unique_ptr<QSvgRenderer> m_picture;
 };

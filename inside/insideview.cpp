@@ -5,30 +5,33 @@
 #include "announcer.h"
 #include "circuitstate.h"
 #include "circuitwindow.h"
+#include "insidedrawing.h"
 #include "insidepart.h"
+#include "keyboardhelp.h"
+#include "layoutscale.h"
 #include "levelsview.h"
+#include "picture.h"
 #include "replay.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
 
 InsideView::InsideView(CircuitWindow *window, int block)
     : QWidget(window, Qt::Tool), m_window(window), m_path{block, -1, -1},
-      m_breadcrumb(new QLabel(this)), m_caption(new QLabel(this)), m_drawing(new QWidget(this)) {
+      m_breadcrumb(new QLabel(this)), m_caption(new QLabel(this)),
+      m_drawing(new InsideDrawing(this)) {
     setObjectName(QStringLiteral("insideView%1").arg(block));
     setAutoFillBackground(true);
     m_breadcrumb->setObjectName(QStringLiteral("laBreadcrumb"));
     m_caption->setObjectName(QStringLiteral("laInsideReplay"));
     m_drawing->installEventFilter(this);
-    m_drawing->setAutoFillBackground(true);
-    QPalette white = m_drawing->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_drawing->setPalette(white);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_breadcrumb);
     layout->addWidget(m_drawing);
@@ -48,7 +51,15 @@ InsideView::InsideView(CircuitWindow *window, int block)
             {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::ALT | Qt::Key_Left)},
             [this] { up(); });
     addKeys(tr("Close"), {QKeySequence(Qt::Key_Escape)}, [this] { close(); });
+    // Copied, saved and printed as the window is, on the same keys.
+    new WindowPicture(this, this);
+    addKeys(tr("Keyboard help"), {QKeySequence::HelpContents},
+            [this] { screenreader::showKeyboardHelp(this, keyboardHelp()); });
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The layout's scale on the view, for the schematic reader; its rows stay laid out.
+    for (QWidget *row : std::initializer_list<QWidget *>{m_breadcrumb, m_drawing, m_caption})
+        keepOutOfLayout(row);
+    window->installEventFilter(this);
 
     connect(window->levelsView(), &LevelsView::shownChanged, this, [this] { refresh(); });
     window->addView(this);
@@ -129,19 +140,65 @@ QString InsideView::breadcrumb() const {
     return crumbs.join(QStringLiteral(" > "));
 }
 
+QWidget *InsideView::drawing() const {
+    return m_drawing;
+}
+
+QString InsideView::keyboardHelp() const {
+    return screenreader::keyboardHelp(
+        this, {},
+        {tr("Tab moves through the parts, the least significant first, and Enter opens the "
+            "focused adder.")});
+}
+
+double InsideView::drawnScale() const {
+    // The window's zoom, as far as the level fits the screen.
+    const QSize size = m_level.size;
+    const QRect screen = (isVisible() ? this->screen() : m_window->screen())->availableGeometry();
+    return std::min({layoutScale(m_window), (screen.width() - 40) / double(size.width()),
+                     (screen.height() - 120) / double(size.height())});
+}
+
+QAction *InsideView::ownAction(const QKeyEvent *key) const {
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction *action : actions())
+        if (action->isEnabled() && action->shortcuts().contains(pressed))
+            return action;
+    return nullptr;
+}
+
+bool InsideView::event(QEvent *event) {
+    // Qt keeps the window's keys working in its tool windows, so the window's Copy picture
+    // and F1 would clash with the view's own: the view's win here.
+    if (event->type() == QEvent::ShortcutOverride && ownAction(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void InsideView::keyPressEvent(QKeyEvent *event) {
+    if (QAction *action = ownAction(event))
+        action->trigger();
+    else
+        QWidget::keyPressEvent(event);
+}
+
 void InsideView::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     refresh();
 }
 
-void InsideView::rebuild() {
+void InsideView::rebuild(int focus) {
     qDeleteAll(m_parts);
     m_parts.clear();
     m_level = insideLevel(m_window->state().model(), m_path);
-    m_shown.clear();
-    m_drawing->setFixedSize(m_level.size);
+    const double scale = drawnScale();
+    scaleLayout(this, scale);
+    m_drawing->build(m_level, scale);
     for (const InsidePartSpec &spec : m_level.parts) {
         auto *part = new InsidePart(spec, m_drawing);
+        part->setGeometry(m_drawing->drawn(spec.rect));
         const int index = static_cast<int>(m_parts.size());
         part->setObjectName(QStringLiteral("part%1").arg(index));
         connect(part, &InsidePart::opened, this, [this, index] { openPart(index); });
@@ -153,7 +210,7 @@ void InsideView::rebuild() {
     setWindowTitle(tr("Inside %1").arg(crumb));
     setAccessibleName(crumb);
     if (!m_parts.isEmpty())
-        m_parts.first()->setFocus();
+        m_parts[std::clamp<qsizetype>(focus, 0, m_parts.size() - 1)]->setFocus();
     refresh();
     emit levelBuilt();
 }
@@ -170,26 +227,10 @@ void InsideView::refresh() {
         if (part->accessibleName() != name)
             part->setAccessibleName(name);
     }
-    // Only what changed is drawn again: a switch cycle repaints a wire or two.
+    // The shapes repaint only what changed: a switch cycle repaints a wire or two.
     const bool coloured = m_delay >= 0 || m_window->levelsView()->shown();
-    const bool all = m_shown.size() != m_level.wires.size();
-    m_shown.resize(m_level.wires.size());
-    for (std::size_t w = 0; w < m_level.wires.size(); ++w) {
-        const InsideWire &wire = m_level.wires[w];
-        const bool level = wire.signal.level(state, m_delay);
-        const WireShown now{level, coloured && level};
-        if (!all && now == m_shown[w])
-            continue;
-        m_shown[w] = now;
-        if (all)
-            continue;
-        m_drawing->update(wire.line.boundingRect().adjusted(-6, -6, 6, 6));
-        int flags = 0;
-        if (!wire.label.isEmpty())
-            m_drawing->update(labelBox(wire, &flags));
-    }
-    if (all)
-        m_drawing->update();
+    for (std::size_t w = 0; w < m_level.wires.size(); ++w)
+        m_drawing->showWire(w, m_level.wires[w].signal.level(state, m_delay), coloured);
     m_caption->setVisible(m_delay >= 0);
     if (m_delay >= 0)
         m_caption->setText(
@@ -197,9 +238,13 @@ void InsideView::refresh() {
 }
 
 bool InsideView::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_drawing && event->type() == QEvent::Paint) {
-        paintDrawing(m_drawing);
-        return true;
+    if (watched == m_window && event->type() == QEvent::DynamicPropertyChange) {
+        // Zoomed, fitted or full screen: drawn again at the window's new scale.
+        if (drawnScale() != m_drawing->scale()) {
+            const qsizetype focus = m_parts.indexOf(QApplication::focusWidget());
+            rebuild(static_cast<int>(std::max<qsizetype>(focus, 0)));
+        }
+        return false;
     }
     if (watched == m_drawing && event->type() == QEvent::ToolTip) {
         // The wire probe, as on the window: what the wire under the pointer carries.
@@ -215,33 +260,8 @@ bool InsideView::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void InsideView::paintDrawing(QWidget *drawing) {
-    QPainter painter(drawing);
-    QFont font = painter.font();
-    font.setPixelSize(15);
-    painter.setFont(font);
-    const QColor one = LevelsView::levelColor();
-    for (std::size_t w = 0; w < m_level.wires.size(); ++w) {
-        const InsideWire &wire = m_level.wires[w];
-        const WireShown shown = m_shown[w];
-        const QColor colour = shown.coloured ? one : QColor(Qt::black);
-        painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        painter.drawPolyline(wire.line);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        for (const QPoint &dot : wire.dots)
-            painter.drawEllipse(dot, 5, 5);
-        if (wire.label.isEmpty())
-            continue;
-        int flags = 0;
-        const QRect box = labelBox(wire, &flags);
-        painter.setPen(Qt::black);
-        painter.drawText(box, flags,
-                         QStringLiteral("%1 = %2").arg(wire.label).arg(shown.level ? 1 : 0));
-    }
-}
-
-QString InsideView::probeAt(QPoint point) const {
+QString InsideView::probeAt(QPoint drawn) const {
+    const QPoint point = (QPointF(drawn) / m_drawing->scale()).toPoint();
     for (const InsideWire &wire : m_level.wires)
         for (qsizetype i = 1; i < wire.line.size(); ++i)
             if (QRect(wire.line[i - 1], wire.line[i])
@@ -252,24 +272,4 @@ QString InsideView::probeAt(QPoint point) const {
                     .arg(wire.probe)
                     .arg(wire.signal.level(m_window->state(), m_delay) ? 1 : 0);
     return {};
-}
-
-QRect InsideView::labelBox(const InsideWire &wire, int *flags) {
-    // The name and level at the free end: beyond it for an upright wire; over a level
-    // one, within the wire's free stretch, wrapping if need be, so no part covers it.
-    const QPoint end = wire.labelAtStart ? wire.line.first() : wire.line.last();
-    const QPoint next = wire.labelAtStart ? wire.line.at(1) : wire.line.at(wire.line.size() - 2);
-    QRect box;
-    *flags = Qt::TextWordWrap;
-    if (end.x() == next.x()) {
-        box = QRect(0, 0, 160, 20);
-        box.moveCenter(end + QPoint(0, end.y() < next.y() ? -14 : 14));
-        *flags |= Qt::AlignCenter;
-    } else {
-        box = QRect(QPoint(std::min(end.x(), next.x()), end.y() - 44),
-                    QPoint(std::max(end.x(), next.x()), end.y() - 4));
-        *flags |= Qt::AlignBottom;
-        *flags |= end.x() < next.x() ? Qt::AlignLeft : Qt::AlignRight;
-    }
-    return box;
 }

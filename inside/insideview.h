@@ -9,6 +9,9 @@
 #include <QWidget>
 
 class CircuitWindow;
+class QAction;
+class QKeyEvent;
+class InsideDrawing;
 class InsidePart;
 class QLabel;
 
@@ -39,39 +42,37 @@ public:
     const InsideLevel &level() const { return m_level; }
     // The parts in tab order, least significant first.
     const QList<InsidePart *> &parts() const { return m_parts; }
-    QWidget *drawing() const { return m_drawing; }
+    QWidget *drawing() const;
     // What the wire at that point of the drawing carries, as hovering it tells; empty off
     // the wires.
     QString probeAt(QPoint point) const;
+    // Its keys, as F1 shows and reads them.
+    QString keyboardHelp() const;
 
 signals:
     // A level has been laid out and its parts made, as on every move.
     void levelBuilt();
 
 protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void rebuild();
+    // Made afresh for the path, at the window's scale, with that part focused.
+    void rebuild(int focus = 0);
     void refresh();
-    void paintDrawing(QWidget *drawing);
-    static QRect labelBox(const InsideWire &wire, int *flags);
-
-    // What a wire shows: its level, and whether it is drawn in the level colour.
-    struct WireShown {
-        bool level = false;
-        bool coloured = false;
-        bool operator==(const WireShown &) const = default;
-    };
+    double drawnScale() const;
+    // The view's own command on that key, if any.
+    QAction *ownAction(const QKeyEvent *key) const;
 
     CircuitWindow *m_window;
     InsidePath m_path;
     InsideLevel m_level;
     QLabel *m_breadcrumb;
     QLabel *m_caption;
-    QWidget *m_drawing;
+    InsideDrawing *m_drawing;
     QList<InsidePart *> m_parts;
-    std::vector<WireShown> m_shown; // one per wire of the level; empty: all to draw
     int m_delay = -1;
 };

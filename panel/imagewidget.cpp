@@ -42,15 +42,24 @@ void ImageWidget::setPicture(const QString &resource) {
 QPointF ImageWidget::leadEnd(const QString &id) const {
     if (!m_renderer || !m_renderer->elementExists(id))
         return {};
-    // Leads are horizontal lines from the picture's edge to its body: inputs start at
-    // the left edge, outputs end at the right one. The bounds include the stroke's half
-    // width at the ends as well, so step back in by that much.
+    // A lead is a line from the picture's edge to its body: an input's usually starts at
+    // the left edge and an output's ends at the right one, but a full adder's come from
+    // above, below and the right too. Its outer end is the one on the nearer edge. The
+    // bounds include the stroke's half width at the ends as well, so step back in by that.
     const QRectF lead = m_renderer->boundsOnElement(id);
-    const qreal halfStroke = lead.height() / 2;
-    const QPointF end = id.startsWith(QLatin1String("in"))
-                            ? QPointF(lead.left() + halfStroke, lead.center().y())
-                            : QPointF(lead.right() - halfStroke, lead.center().y());
     const QRectF view = m_renderer->viewBoxF();
+    QPointF end = lead.center();
+    if (lead.width() >= lead.height()) {
+        const qreal halfStroke = lead.height() / 2;
+        end.setX(lead.left() - view.left() <= view.right() - lead.right()
+                     ? lead.left() + halfStroke
+                     : lead.right() - halfStroke);
+    } else {
+        const qreal halfStroke = lead.width() / 2;
+        end.setY(lead.top() - view.top() <= view.bottom() - lead.bottom()
+                     ? lead.top() + halfStroke
+                     : lead.bottom() - halfStroke);
+    }
     return {end.x() * width() / view.width(), end.y() * height() / view.height()};
 }
 

@@ -221,6 +221,8 @@ Schematic readSchematic(const QWidget *window) {
         if (label->text() == QLatin1String("+Vs") || label->text() == QLatin1String("0V"))
             terminals.append({label->text(), Terminal::Box,
                               QRectF(label->geometry()).adjusted(-scale(12), 0, 0, 0)});
+        else if (label->objectName().startsWith(QLatin1String("pin")))
+            terminals.append({label->objectName(), Terminal::Box, QRectF(label->geometry())});
 
     // Joining: element indices are wires first, then dots, then terminals.
     const auto n = static_cast<std::size_t>(wires.size() + dots.size() + terminals.size());

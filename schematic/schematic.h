@@ -16,6 +16,8 @@
 //                                      edge, numbered top to bottom
 //   "+Vs", "0V"                        the supply or ground label a wire stub points at,
 //                                      by its text
+//   "pinX0", "pinCarryIn"              a label touching a wire's free end, such as an
+//                                      inside view's pins, by its object name
 //
 // Bars join where an end of one lies on the other or on a dot; bars that cross mid-way
 // do not. A wire joins the terminal its end reaches.

@@ -31,8 +31,12 @@ QString keyboardHelp(const QWidget *window, const QStringList &switchBits,
         // Only what can run now: no replay before there is a change.
         if (action->shortcut().isEmpty() || !action->isVisible() || !action->isEnabled())
             continue;
+        // Every key that runs it, such as Backspace and Alt+Left for going up a level.
+        QStringList keys;
+        for (const QKeySequence &key : action->shortcuts())
+            keys << key.toString(QKeySequence::NativeText);
         lines << tr("%1: %2.").arg(action->text().remove(QLatin1Char('&')),
-                                   action->shortcut().toString(QKeySequence::NativeText));
+                                   keys.join(QStringLiteral(", ")));
     }
     lines << tr("Tab moves to the next control, Space presses the focused button.");
     return lines.join(QLatin1Char('\n'));

@@ -64,6 +64,43 @@ shot 42 A0 A1 B0 B1 B2 B3         # all six: 3 x 15 = 45
 SHOT_KEYS=l SHOT_NAME=binmult43-levels shot 43 A0 A1 A2 B0 B1 B2 B3   # the same, levels on
 # The critical path, and the last change's chain: A2 closed last, 3 x 15 to 7 x 15.
 SHOT_KEYS=k SHOT_NAME=binmult43-critical shot 43 A0 A1 B0 B1 B2 B3 A2
+# The second adder opened by a double-click, with the levels shown: 5 x 13 = 65, whose
+# carry ripples through every stage. The picture is the part of the screen both windows
+# cover.
+read -r x y < <(layout_centre binmult btBinMult43)
+xsession_click "$main" "$x" $((y + menu))
+win=$(xsession_wait_window "$(layout_title binmult43)" "$main")
+sleep 0.3
+for bit in A0 A2 B0 B2 B3; do
+    read -r x y < <(layout_centre binmult43 "imSwitch$bit")
+    xsession_click "$win" "$x" "$y"
+done
+xdotool key --window "$win" l
+read -r x y < <(layout_centre binmult43 Image14)
+xdotool mousemove --window "$win" "$x" "$y" click --repeat 2 --delay 80 1
+sleep 0.5
+xdotool mousemove 0 0
+sleep 0.3
+frames() { # window ids: "left top right bottom" of their frames together
+    local id extents
+    for id in "$@"; do
+        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | grep -oE '[0-9]+' | tr '\n' ' ')
+        xwininfo -id "$id" | awk -v e="$extents" 'BEGIN {split(e, f, " ")}
+            /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+            /Width:/ {w = $2} /Height:/ {h = $2}
+            END {print x - f[1], y - f[3], x + w + f[2], y + h + f[4]}'
+    done | awk 'NR == 1 || $1 < l {l = $1} NR == 1 || $2 < t {t = $2}
+        NR == 1 || $3 > r {r = $3} NR == 1 || $4 > b {b = $4} END {print l, t, r, b}'
+}
+inside=$(xdotool search --onlyvisible --name "^Inside 4x3 " | head -1)
+read -r left top right bottom < <(frames "$win" "$inside")
+import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" +repage \
+    "$out/binmult43-inside.png"
+xdotool key --window "$win" l
+read -r x y < <(layout_centre binmult43 btClose)
+xsession_click "$win" "$x" "$y"
+xsession_wait_gone "$win"
+sleep 1
 # The working, with 7 and 15 typed into its fields. Last: the window, scaled to make
 # room for the panel, is not closed by its designed Close but ends with the program.
 read -r x y < <(layout_centre binmult btBinMult43)

@@ -471,6 +471,14 @@
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
     </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>مساعدة لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Tab moves through the parts, the least significant first, and Enter opens the focused adder.</source>
+        <translation>ينتقل Tab بين الأجزاء، الأقل أهمية أولاً، ويفتح Enter الجامع الذي عليه التركيز.</translation>
+    </message>
 </context>
 <context>
     <name>LevelsView</name>

@@ -463,6 +463,14 @@
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
     </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Tastaturhilfe</translation>
+    </message>
+    <message>
+        <source>Tab moves through the parts, the least significant first, and Enter opens the focused adder.</source>
+        <translation>Tab geht durch die Teile, den niedrigstwertigen zuerst, und die Eingabetaste öffnet den Addierer im Fokus.</translation>
+    </message>
 </context>
 <context>
     <name>LevelsView</name>

@@ -463,6 +463,14 @@
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
     </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Ayuda del teclado</translation>
+    </message>
+    <message>
+        <source>Tab moves through the parts, the least significant first, and Enter opens the focused adder.</source>
+        <translation>Tab recorre las piezas, la menos significativa primero, y Intro abre el sumador enfocado.</translation>
+    </message>
 </context>
 <context>
     <name>LevelsView</name>

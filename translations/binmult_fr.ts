@@ -463,6 +463,14 @@
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
     </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Aide clavier</translation>
+    </message>
+    <message>
+        <source>Tab moves through the parts, the least significant first, and Enter opens the focused adder.</source>
+        <translation>Tab parcourt les éléments, le moins significatif d’abord, et Entrée ouvre l’additionneur qui a le focus.</translation>
+    </message>
 </context>
 <context>
     <name>LevelsView</name>

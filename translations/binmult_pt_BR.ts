@@ -463,6 +463,14 @@
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
     </message>
+    <message>
+        <source>Keyboard help</source>
+        <translation>Ajuda do teclado</translation>
+    </message>
+    <message>
+        <source>Tab moves through the parts, the least significant first, and Enter opens the focused adder.</source>
+        <translation>Tab percorre as partes, a menos significativa primeiro, e Enter abre o somador em foco.</translation>
+    </message>
 </context>
 <context>
     <name>LevelsView</name>

@@ -11,17 +11,29 @@
 #include "circuittest.h"
 #include "insidepart.h"
 #include "insideview.h"
+#include "layoutscale.h"
 #include "levelsview.h"
 #include "lookinside.h"
+#include "picture.h"
 #include "replay.h"
+#include "schematic.h"
+#include "shapewidget.h"
 #include "startup.h"
+#include "windowscale.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
@@ -108,6 +120,116 @@ QStringList expectedNames(bool halfAdders, const InsidePath &path, int x, int y)
     return {gate("XOR", hx, hy, hx ^ hy), gate("AND", hx, hy, hx & hy)};
 }
 
+// The nets of the level at path as the adder routines wire them, each with the level it
+// carries while the block adds x and y. Parts are named by their place in the tab order;
+// a half adder's picture gives its carry above its sum, a full adder's takes X, Y and
+// the carry in and gives the carry out, then the sum.
+QList<std::pair<Net, int>> wiring(bool halfAdders, const InsidePath &path, int x, int y) {
+    const auto carryInto = [&](int k) {
+        return ((x & ((1 << k) - 1)) + (y & ((1 << k) - 1))) >> k;
+    };
+    const auto net = [](std::initializer_list<const char *> names, int level) {
+        Net terminals;
+        for (const char *name : names)
+            terminals.insert(QLatin1String(name));
+        return std::pair{terminals, level};
+    };
+    const auto halfAdder = [&](int hx, int hy) {
+        // HalfAdder: Sum = XOR(X, Y), Carry = AND(X, Y).
+        return QList{net({"pinX", "part0.in1", "part1.in1"}, hx),
+                     net({"pinY", "part0.in2", "part1.in2"}, hy),
+                     net({"part0.out1", "pinSum"}, hx ^ hy),
+                     net({"part1.out1", "pinCarry"}, hx & hy)};
+    };
+    if (halfAdders)
+        return halfAdder(x, y);
+    if (path.stage < 0) {
+        // FourBitAdder: stage I takes X[I], Y[I] and the carry of stage I - 1 (0 into
+        // the first), and gives Sum[I] and the carry on.
+        QList<std::pair<Net, int>> nets{
+            {{QStringLiteral("pinCarryIn"), QStringLiteral("part0.in3")}, 0}};
+        for (int k = 0; k < 4; ++k) {
+            const QString part = QStringLiteral("part%1.").arg(k);
+            nets.append(
+                {{QStringLiteral("pinX%1").arg(k), part + QLatin1String("in1")}, x >> k & 1});
+            nets.append(
+                {{QStringLiteral("pinY%1").arg(k), part + QLatin1String("in2")}, y >> k & 1});
+            nets.append({{part + QLatin1String("out2"), QStringLiteral("pinS%1").arg(k)},
+                         (x + y) >> k & 1});
+            nets.append(
+                {{part + QLatin1String("out1"),
+                  k < 3 ? QStringLiteral("part%1.in3").arg(k + 1) : QStringLiteral("pinCarryOut")},
+                 carryInto(k + 1)});
+        }
+        return nets;
+    }
+    const int k = path.stage, xk = x >> k & 1, yk = y >> k & 1, c = carryInto(k);
+    if (path.half >= 0)
+        return path.half == 0 ? halfAdder(xk, yk) : halfAdder(c, xk ^ yk);
+    // FullAdder: HalfAdder(X, Y) gives Sum1 and Carry1, HalfAdder(CarryIn, Sum1) the sum
+    // and Carry2, and OR(Carry1, Carry2) the carry out.
+    const int sum1 = xk ^ yk, carry1 = xk & yk, carry2 = c & sum1;
+    return {net({"pinX", "part0.in1"}, xk),
+            net({"pinY", "part0.in2"}, yk),
+            net({"pinCarryIn", "part1.in1"}, c),
+            net({"part0.out2", "part1.in2"}, sum1),
+            net({"part0.out1", "part2.in1"}, carry1),
+            net({"part1.out1", "part2.in2"}, carry2),
+            net({"part2.out1", "pinCarryOut"}, carry1 | carry2),
+            net({"part1.out2", "pinSum"}, c ^ sum1)};
+}
+
+QList<Net> netsOf(const QList<std::pair<Net, int>> &wired) {
+    QList<Net> nets;
+    for (const auto &[net, level] : wired)
+        nets << net;
+    return nets;
+}
+
+// The nets drawn at 1 in the levels colour, the others black, as the routines' levels say.
+QStringList wrongColours(const Schematic &drawn, const QList<std::pair<Net, int>> &wired) {
+    QStringList wrong;
+    for (qsizetype n = 0; n < drawn.nets.size(); ++n) {
+        const auto expected = std::ranges::find_if(
+            wired, [&](const auto &net) { return net.first == drawn.nets[n]; });
+        if (expected == wired.end())
+            continue; // a difference schematicDifferences reports
+        const QColor colour = expected->second ? LevelsView::levelColor() : QColor();
+        for (const ShapeWidget *shape : drawn.shapes[n])
+            if (shape->levelColor() != colour)
+                wrong << shape->objectName() + QLatin1Char(' ') +
+                             QStringList(drawn.nets[n].begin(), drawn.nets[n].end()).join(',');
+    }
+    return wrong;
+}
+
+// The picture as a screen's pixels: copied or saved as PNG at twice the view's size, an
+// SVG drawing or a PDF page drawn at the view's own.
+QImage pictureOf(const QString &kind, const InsideView *view, const QString &folder) {
+    if (kind == QLatin1String("copy")) {
+        QTest::keyClick(const_cast<InsideView *>(view), Qt::Key_C, Qt::ControlModifier);
+        return QApplication::clipboard()->image();
+    }
+    const QString file = folder + QLatin1String("/inside.") + kind;
+    if (!WindowPicture::of(view)->save(file))
+        return {};
+    if (kind == QLatin1String("png"))
+        return QImage(file);
+    QImage image(view->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (kind == QLatin1String("svg")) {
+        QPainter painter(&image);
+        QSvgRenderer(file).render(&painter, QRectF(image.rect()));
+        return image;
+    }
+    const QString page = file + QLatin1String("-page");
+    if (QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), file, page}) != 0)
+        return {};
+    return QImage(page + QLatin1String(".png"));
+}
+
 QList<InsidePath> pathsOf(const CircuitModel &model, int block) {
     QList<InsidePath> paths{{block, -1, -1}};
     if (!blocksAreHalfAdders(model))
@@ -146,20 +268,81 @@ private slots:
         for (int block = 0; block < look->blocks().size(); ++block)
             views << look->open(block);
         const QString id = QString::fromLatin1(kind->id);
+        // Read from the drawing too: every net in its level's colour.
+        w->levelsView()->setShown(true);
         for (int step = 0; step < pathsOf(model, 0).size(); ++step) {
-            for (int block = 0; block < views.size(); ++block)
+            QList<Schematic> drawn;
+            for (int block = 0; block < views.size(); ++block) {
                 views[block]->setPath(pathsOf(model, block)[step]);
+                drawn << readSchematic(views[block]->drawing());
+            }
             for (int a = 0; a < 1 << kind->multiplierBits; ++a)
                 for (int b = 0; b < 1 << kind->multiplicandBits; ++b) {
                     setOperands(w, a, b);
                     const auto operands = blockOperands(id, a, b);
                     for (int block = 0; block < views.size(); ++block) {
                         const auto [x, y] = operands[block];
-                        QCOMPARE(names(views[block]),
-                                 expectedNames(halves, views[block]->path(), x, y));
+                        const InsidePath &path = views[block]->path();
+                        QCOMPARE(names(views[block]), expectedNames(halves, path, x, y));
+                        QCOMPARE(wrongColours(drawn[block], wiring(halves, path, x, y)),
+                                 QStringList());
                     }
                 }
         }
+        w->levelsView()->setShown(false);
+    }
+
+    // Every level of every block reads back, by the window's schematic reader, as the
+    // adder routines wire it, at every zoom, drawn at the window's scale while it fits.
+    void drawingsReadAsTheRoutinesWireThem_data() {
+        addWindowColumn();
+        QTest::addColumn<double>("zoom");
+        for (const CircuitKind &kind : circuitKinds())
+            for (double zoom : WindowScale::steps())
+                QTest::newRow(QStringLiteral("%1 at %2 %").arg(kind.id).arg(zoom * 100).toLatin1())
+                    << &kind << zoom;
+    }
+    void drawingsReadAsTheRoutinesWireThem() {
+        QFETCH(const CircuitKind *, kind);
+        QFETCH(double, zoom);
+        CircuitWindow *w = kind->window();
+        QVERIFY(showActive(w));
+        WindowScale::of(w)->setZoom(zoom);
+        const CircuitModel &model = w->state().model();
+        LookInside *look = LookInside::of(w);
+        for (int block = 0; block < look->blocks().size(); ++block) {
+            InsideView *view = look->open(block);
+            for (const InsidePath &path : pathsOf(model, block)) {
+                view->setPath(path);
+                QWidget *drawing = view->drawing();
+                const QString where = view->breadcrumb();
+                const QStringList differences = schematicDifferences(
+                    drawing, netsOf(wiring(blocksAreHalfAdders(model), path, 0, 0)));
+                QVERIFY2(differences.isEmpty(),
+                         qPrintable(where + QLatin1String(": ") + differences.join(u"; ")));
+                // Smaller than the window only where the window's scale would not fit.
+                const double scale = layoutScale(drawing), windowScale = layoutScale(w);
+                const QSize level = view->level().size;
+                const QRect screen = view->screen()->availableGeometry();
+                QVERIFY2(qFuzzyCompare(scale, windowScale) ||
+                             (scale < windowScale &&
+                              (level.width() * windowScale > screen.width() ||
+                               level.height() * windowScale > screen.height() - 100)),
+                         qPrintable(QStringLiteral("%1 drawn at %2, the window at %3")
+                                        .arg(where)
+                                        .arg(scale)
+                                        .arg(windowScale)));
+                QCOMPARE(drawing->width(), qRound(level.width() * scale));
+                // Hovering finds each wire where it is drawn at that scale.
+                for (const InsideWire &wire : view->level().wires) {
+                    const QPoint middle =
+                        (QPointF(wire.line[0] + wire.line[1]) / 2 * scale).toPoint();
+                    QVERIFY2(view->probeAt(middle).startsWith(wire.probe + QLatin1String(" = ")),
+                             qPrintable(where + QLatin1String(": ") + wire.probe));
+                }
+            }
+        }
+        WindowScale::of(w)->actualSize();
     }
 
     // A slow change, worked out by hand gate delay by gate delay: the delay from which each
@@ -327,6 +510,91 @@ private slots:
         QCOMPARE(heard.last().first().toString(), QStringLiteral("2x2 > first half adder"));
     }
 
+    // Copied, saved and printed as the window is, on the window's keys: the picture shows
+    // the inside with its present levels.
+    void pictureShowsTheInsideAsItStands_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("copy") << QStringLiteral("copy") << 2;
+        QTest::newRow("PNG") << QStringLiteral("png") << 2;
+        QTest::newRow("SVG") << QStringLiteral("svg") << 1;
+        QTest::newRow("PDF") << QStringLiteral("pdf") << 1;
+    }
+    void pictureShowsTheInsideAsItStands() {
+        QFETCH(QString, kind);
+        QFETCH(int, scale);
+        TfBinMult42 *w = fBinMult42;
+        QVERIFY(showActive(w));
+        w->levelsView()->setShown(true);
+        // A = 1, B = 2: X[0] is 1, Y[0] is 0.
+        setOperands(w, 1, 2);
+        InsideView *view = LookInside::of(w)->open(0);
+        QVERIFY(activate(view));
+        QTemporaryDir folder;
+        const QImage picture = pictureOf(kind, view, folder.path());
+        w->levelsView()->setShown(false);
+        // A PDF page is rendered to whole pixels, rounded either way.
+        const QSize off = picture.size() - view->size() * scale;
+        QVERIFY2(std::abs(off.width()) <= 1 && std::abs(off.height()) <= 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+        const auto colourAt = [&](int wire) {
+            const QPolygon &line = view->level().wires[static_cast<std::size_t>(wire)].line;
+            const QPoint at = view->drawing()->mapTo(view, (line[0] + line[1]) / 2) * scale;
+            return picture.pixelColor(at);
+        };
+        const auto near = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+                   std::abs(a.blue() - b.blue()) < 40;
+        };
+        QVERIFY2(near(colourAt(0), LevelsView::levelColor()), qPrintable(colourAt(0).name()));
+        QVERIFY2(near(colourAt(1), Qt::black), qPrintable(colourAt(1).name()));
+        // The breadcrumb above the drawing, on the view's own background.
+        QCOMPARE(picture.pixelColor(2, 2), view->palette().window().color());
+    }
+
+    void printingFitsTheInsideToThePage() {
+        TfBinMult22 *w = fBinMult22;
+        QVERIFY(showActive(w));
+        InsideView *view = LookInside::of(w)->open(1);
+        QTemporaryDir folder;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+        QString reason;
+        QVERIFY2(WindowPicture::of(view)->print(&printer, &reason), qPrintable(reason));
+        QFile printed(printer.outputFileName());
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QVERIFY(printed.read(4) == "%PDF");
+        // Its commands are on the view's own context menu and keys, as on the window.
+        const WindowPicture *picture = WindowPicture::of(view);
+        QVERIFY(view->actions().contains(picture->printAction()));
+        QCOMPARE(picture->printAction()->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(view->contextMenuPolicy(), Qt::ActionsContextMenu);
+    }
+
+    // F1 in an inside view shows and reads the view's own keys, not the window's.
+    void keyboardHelpListsTheViewsKeys() {
+        TfBinMult43 *w = fBinMult43;
+        QVERIFY(showActive(w));
+        InsideView *view = LookInside::of(w)->open(0);
+        QVERIFY(activate(view));
+        QString shown;
+        QTimer::singleShot(0, view, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        QTest::keyClick(view, Qt::Key_F1);
+        QCOMPARE(shown, view->keyboardHelp());
+        for (const char *line :
+             {"Up one level: Backspace, Alt+Left.", "Next block: PgDown.", "Previous block: PgUp.",
+              "Copy picture: Ctrl+C.", "Save picture…: Ctrl+S.", "Print…: Ctrl+P.", "Close: Esc.",
+              "Tab moves through the parts", "Enter opens the focused adder"})
+            QVERIFY2(shown.contains(QString::fromUtf8(line)), qPrintable(line + ("\n" + shown)));
+        QVERIFY2(!shown.contains(QLatin1String("switch")), qPrintable(shown));
+    }
+
     // Wires at 1 in the levels view's colour while it is on, black otherwise.
     void netsTakeTheLevelsColours() {
         TfBinMult42 *w = fBinMult42;
@@ -385,8 +653,12 @@ private slots:
         InsideView *view = LookInside::of(w)->open(0);
         view->setPath(path);
         QWidget *drawing = view->drawing();
-        QHelpEvent help(QEvent::ToolTip, point, drawing->mapToGlobal(point));
-        QCoreApplication::sendEvent(drawing, &help);
+        // To the wire or label under the pointer, as Qt sends it, which passes it on.
+        QWidget *under = drawing->childAt(point);
+        QWidget *target = under ? under : drawing;
+        QHelpEvent help(QEvent::ToolTip, target->mapFrom(drawing, point),
+                        drawing->mapToGlobal(point));
+        QCoreApplication::sendEvent(target, &help);
         QToolTip::hideText();
         QCOMPARE(drawing->toolTip(), text);
     }
