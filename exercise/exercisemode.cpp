@@ -27,6 +27,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr const char *ResultEdits[] = {"edResultBin", "edResultHex", "edResultDec"};
@@ -350,7 +352,8 @@ void ExerciseMode::check() {
     // The replay's first frame is spoken as it starts; the marks are what the student
     // waits to hear, so they come after it.
     m_window->replay()->play();
-    m_window->announcer()->announce(spoken.join(QLatin1Char(' ')));
+    m_marks = spoken.join(QLatin1Char(' '));
+    m_window->announcer()->announce(m_marks);
 }
 
 void ExerciseMode::next() {
@@ -471,6 +474,13 @@ void ExerciseMode::follow(const CircuitState &) {
 void ExerciseMode::showDelay(const CircuitState &, int delay) {
     // Escape stops a running replay first, then ends the set.
     m_endAction->setEnabled(m_phase != Idle && delay < 0);
+    // Each frame spoken cuts short what was said before it, and a screen reader behind
+    // drops an announcement that a newer one follows: the marks again once it is over.
+    if (delay < 0 && m_phase == Checked && !m_marks.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (m_phase == Checked && !m_marks.isEmpty())
+                m_window->announcer()->announce(std::exchange(m_marks, QString()));
+        });
 }
 
 bool ExerciseMode::typeKey(int key) {

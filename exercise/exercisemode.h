@@ -93,6 +93,7 @@ private:
     QString m_typed;
     bool m_afterC = false;
     QString m_caption, m_message;
+    QString m_marks; // spoken at the check, and again when its replay is over
     QList<PredictLed *> m_predict;
     QLabel *m_captionLabel = nullptr;
     QAction *m_startAction, *m_loadAction, *m_checkAction, *m_endAction, *m_classAction;

@@ -174,13 +174,15 @@ void CircuitWindow::switchToggled(int switchIndex) {
 }
 
 void CircuitWindow::follow(int toggledSwitch) {
+    // First: a screen reader takes the events in turn, and the parts' new names would
+    // keep it from the announcement.
+    if (toggledSwitch >= 0)
+        m_announcer->announce(StateTexts::toggle(*this, toggledSwitch));
     circuitaccess::describeParts(Switches, SwitchStates, Leds, LedStates);
     describeSignals(*m_state);
     m_toolTips->follow();
     m_replay->follow();
     m_levels->follow();
-    if (toggledSwitch >= 0)
-        m_announcer->announce(StateTexts::toggle(*this, toggledSwitch));
     for (CircuitView *view : std::as_const(m_views))
         view->follow(*m_state);
 }

@@ -42,7 +42,7 @@ log=$XSESSION_RUNTIME/orca-test.log
 
 # Debian's interpreter, which Orca itself runs on.
 session() {
-    xsession_run_on_bus "$log" '^(PASS|FIGURE):' /usr/bin/python3 -u "$here/orca_listen.py" \
+    xsession_run_on_bus "$log" '^(PASS|FIGURE):' /usr/bin/python3 -B -u "$here/orca_listen.py" \
         "$binmult" "$XSESSION_RUNTIME" "${ORCA_TIMEOUT:-15}"
 }
 # Qt waits only 100 ms for Orca's answer to each key. On a loaded machine it gives up

@@ -3,11 +3,12 @@
 """Works the real program as a blind student does, with the keyboard only, and checks what
 Orca speaks after each keystroke: opening each window, toggling every bit, reading the
 numbers, the grid, the keyboard help, a missing switch, L, a replay, the signals table, N
-after a reset, the 4x3 number boxes, the main window's explanations, the menus by Alt and
-by F10, and Exit; then a few of them in German. Run by tests/e2e/orca.sh on a private X server and session bus.
+after a reset, the 4x3 number boxes, an adder's inside, the working, two exercises, the
+main window's explanations, the menus by Alt and by F10, and Exit; then a few of them in
+German. Run by tests/e2e/orca.sh on a private X server and session bus.
    orca_listen.py <path to binmult> <scratch folder> [seconds an answer may take]
-Prints PASS and FIGURE lines, or what failed with everything Orca said, and exits non-zero
-on failure."""
+Prints PASS and FIGURE lines (with where a toggle's time goes, see orca_speed.py), or what
+failed with everything Orca said, and exits non-zero on failure."""
 
 import os
 import re
@@ -15,7 +16,11 @@ import subprocess
 import sys
 import time
 
+from orca_speed import BusWatch, Toggle, figures, percentile
+
 TIMEOUT = float(sys.argv[3]) if len(sys.argv) > 3 else 15.0
+# The exercises' seed, so every run gets the same set.
+SEED = 42
 # Orca writes its debug file through a buffer of several kilobytes, so a spoken line may
 # sit unwritten while nothing else happens. Run it with that one file line-buffered.
 ORCA = """
@@ -80,6 +85,13 @@ class Orca:
             log.seek(since)
             return len(re.findall(r"EVENT MANAGER: (?:object|window):\S+ for ", log.read()))
 
+    def first_event(self, since):
+        """The first event of the program that reached Orca since this point of the log."""
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            log.seek(since)
+            found = re.search(r"EVENT MANAGER: ((?:object|window):\S+ for .*)", log.read())
+        return found.group(1) if found else None
+
     def spoken_at(self, since, pattern):
         """Orca's time, in seconds of the day, of the first thing said matching pattern."""
         with open(self.log, encoding="utf-8", errors="replace") as log:
@@ -108,8 +120,14 @@ class Orca:
 
 
 def keys(*names):
+    """Presses the keys; returns the time just before the last one went."""
+    if len(names) > 1:
+        subprocess.run(["xdotool", "key", "--delay", "60", *names[:-1]], check=True)
+        time.sleep(0.06)
+    last = time.time()
     if names:
-        subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+        subprocess.run(["xdotool", "key", names[-1]], check=True)
+    return last
 
 
 class Student:
@@ -121,13 +139,17 @@ class Student:
         self.figures = []
         self.events = []
         self.toggles = {}  # window title: seconds from a toggle's keys to its announcement
+        self.timed = []  # each toggle, for where its time goes
+        self.no_replies = []  # (which program, Qt's give-ups on Orca's answers to keys)
         self.since = 0
+        self.key_at = 0.0
 
-    def hear(self, since, patterns, what, started):
+    def hear(self, since, patterns, what, started, joined=False):
         deadline = time.monotonic() + TIMEOUT
         while True:
             said = self.orca.spoken(since)
-            missing = [p for p in patterns if not any(re.search(p, s) for s in said)]
+            lines = [" ".join(said)] if joined else said
+            missing = [p for p in patterns if not any(re.search(p, s) for s in lines)]
             if not missing:
                 return time.monotonic() - started, said
             if self.program.poll() is not None and "exit" not in what:
@@ -136,16 +158,17 @@ class Student:
                 raise Failure(f"{what}: waited {TIMEOUT:g} s to hear {missing}; Orca said {said}")
             time.sleep(0.02)
 
-    def press(self, what, names, *patterns, alone=None):
+    def press(self, what, names, *patterns, alone=None, joined=False):
         """Presses the keys, then waits until Orca has said something matching each pattern.
         alone: a pattern every other thing said within half a second must match (key echo
-        aside), so one keystroke gives one announcement, not a flood. Without keys, what
-        the keys before made Orca say is heard once more."""
+        aside), so one keystroke gives one announcement, not a flood. joined: the patterns
+        match what was said as one line, as Orca reads a table row cell by cell. Without
+        keys, what the keys before made Orca say is heard once more."""
         since = self.orca.size() if names else self.since
         self.since = since
         started = time.monotonic()
-        keys(*names)
-        seconds, said = self.hear(since, patterns, what, started)
+        self.key_at = keys(*names)
+        seconds, said = self.hear(since, patterns, what, started, joined)
         if alone:
             time.sleep(0.5)
             said = self.orca.spoken(since)
@@ -162,11 +185,6 @@ class Student:
 
 def is_key_echo(said):
     return bool(re.fullmatch(r"(\S+|left \w+|right \w+)", said))
-
-
-def percentile(values, share):
-    ordered = sorted(values)
-    return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
 
 
 def circuit_window(student, button, title, bits, toggles, numbers, then=None):
@@ -187,6 +205,11 @@ def circuit_window(student, button, title, bits, toggles, numbers, then=None):
                                    rf"^notification {re.escape(expected)}\.?$",
                                    alone=rf"notification {re.escape(expected)}\.?")
         student.toggles.setdefault(title, []).append(seconds)
+        student.timed.append(Toggle(title, student.key_at, expected, student.since, time.time()))
+        # Orca takes the events in turn: the parts' new names must not hold it up.
+        first = student.orca.first_event(student.since)
+        if not first or "[notification | " not in first.split(" in ")[0]:
+            raise Failure(f"typing {bit}: Orca heard of {first} before the announcement")
     student.press("N reads the numbers", ["n"], rf"^notification {re.escape(numbers)}\.?$")
     if then:
         then()
@@ -231,9 +254,153 @@ def number_boxes(student):
                   r"^Close push button")
 
 
-def german(student, program_path):
+def spaced(value, digits):
+    """A binary number as the program speaks it, digit by digit."""
+    return " ".join(format(value, f"0{digits}b"))
+
+
+def first_adder(a, b):
+    """The 4x3 window's first adder, stage by stage from the lowest: X, Y and the carry in,
+    and the two-bit result. It adds A0 x B, one place down, to A1 x B."""
+    x, y, carry, stages = (a & 1) * (b >> 1), (a >> 1 & 1) * b, 0, []
+    for k in range(4):
+        inputs = (x >> k & 1, y >> k & 1, carry)
+        stages.append((inputs, sum(inputs)))
+        carry = sum(inputs) >> 1
+    return stages
+
+
+def full_adder(stage, a, b):
+    """A full adder's name as Orca reads it, stage from 1: "Full adder 1: 1 + 0 + 1 = 10"."""
+    inputs, total = first_adder(a, b)[stage - 1]
+    return f"Full adder {stage}: {' + '.join(map(str, inputs))} = {total >> 1}{total & 1}"
+
+
+def said_last(student, pattern, what):
+    """Waits until Orca has been quiet for a second, then what it said last must match."""
+    deadline = time.monotonic() + TIMEOUT
+    said, quiet_since = None, time.monotonic()
+    while True:
+        now = student.orca.spoken(student.since)
+        if now != said:
+            said, quiet_since = now, time.monotonic()
+        elif time.monotonic() - quiet_since > 1.0:
+            break
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: Orca did not fall quiet; it said {said}")
+        time.sleep(0.05)
+    if not said or not re.search(pattern, said[-1]):
+        raise Failure(f"{what}: Orca said last {said[-1:]}; all: {said}")
+    print(f"PASS: {what}")
+
+
+def teaching_views(student):
+    """In the 4x3 window, by keyboard: inside the first adder, following a toggle made in
+    the window; the working, read as a table; and two exercises, one right, one wrong."""
+    student.press("Space opens the 4x3 window again", ["space"],
+                  re.escape("4-bit by 3-bit binary multiplier."), r"^Close push button")
+    a = b = 0
+    for bit in ("A0", "A1", "B0"):
+        if bit[0] == "A":
+            a |= 1 << int(bit[1])
+        else:
+            b |= 1 << int(bit[1])
+        student.press(f"typing {bit} closes switch {bit}", [bit[0].lower(), bit[1]],
+                      rf"^notification {bit} closed\. Product {a * b}, binary "
+                      rf"{spaced(a * b, 7)}\.?$")
+
+    student.press("I opens the first adder's inside, announced by its breadcrumb", ["i"],
+                  r"^4x3 > first 4-bit FA\.?$", rf"^{re.escape(full_adder(1, a, b))}\.?$")
+    before = full_adder(2, a, b)
+    student.press("Tab reaches the next full adder, with its values", ["Tab"],
+                  rf"^{re.escape(before)}\.?$")
+    student.press("Alt+Tab returns to the window", ["alt+Tab"], r"^Close push button")
+    b |= 2
+    student.press("typing B1 there closes switch B1", ["b", "1"],
+                  rf"^notification B1 closed\. Product {a * b}, binary {spaced(a * b, 7)}\.?$")
+    student.press("Alt+Tab back: the full adder's values have changed", ["alt+Tab"],
+                  rf"^{re.escape(full_adder(2, a, b))}\.?$")
+    student.press("Escape closes the inside view", ["Escape"], r"^Close push button")
+
+    # The working: its rows top down are B, A, A0 x B, the first adder's carries, A1 x B.
+    student.press("W shows the working; Tab reaches its table", ["w", "Tab"],
+                  r"^The working\.?$", r"^table with 10 rows 8 columns")
+    carries = " ".join(str(total >> 1) for _, total in reversed(first_adder(a, b)))
+    rows = [("the multiplier A, with its value", f"{spaced(a, 3)} {a}"),
+            ("A0 times B", spaced((a & 1) * b, 4)),
+            ("the first adder's carries", carries),
+            ("A1 times B", spaced((a >> 1 & 1) * b, 4))]
+    for name, digits in rows:
+        student.press(f"Down reads the row of {name}", ["Down"],
+                      r"^" + r"\.? ".join(digits.split()) + r"\.?$", joined=True)
+    student.press("Right moves along the row to a bit, with its column header", ["Right", "Right"],
+                  rf"^Bit 4 column header {(a >> 1 & 1) * (b >> 3 & 1)}\.?$")
+    student.press("Orca's Where Am I names the cell's row and column", ["KP_Enter"],
+                  r"^Row A1 times B\.?$", r"^Bit 4\.?$", r"column 3 of 8 row 5 of 10")
+    student.press("W hides the working", ["w"], r"^Multiplier binary")
+    student.press("Shift+Tab returns to Close", ["shift+Tab"], r"^Close push button")
+
+    # Exercises from the seed given on the command line: the first predicted bit by bit and
+    # right, the second typed as a number and one too high.
+    for number, typed_wrong in ((1, False), (2, True)):
+        _, said = student.press(f"{'E' if number == 1 else 'Enter'} gives exercise {number}",
+                                ["e" if number == 1 else "Return"],
+                                rf"^notification Exercise {number} of 10: \d+ × \d+\. Click the "
+                                r"product LEDs you expect to light, then press Enter\.$")
+        task = next(re.search(r"Exercise \d+ of 10: (\d+) × (\d+)", line) for line in said
+                    if re.search(r"Exercise \d+ of 10: \d+ ×", line))
+        product = int(task.group(1)) * int(task.group(2))
+        predicted = product + 1 if typed_wrong else product
+        if typed_wrong:
+            student.press("typing the product as a number", list(str(predicted)),
+                          rf"Your answer: {predicted}\.$")
+        else:
+            keys(*[key for bit in range(7) if product >> bit & 1 for key in ("c", str(bit))])
+        marks = " ".join(
+            f"C{bit} predicted {'lit' if predicted >> bit & 1 else 'dark'}, is "
+            f"{'lit' if product >> bit & 1 else 'dark'}: "
+            f"{'wrong' if (predicted ^ product) >> bit & 1 else 'right'}." for bit in range(7))
+        verdict = f"Wrong; the answer is {product}." if typed_wrong else "Right."
+        result = rf"^notification {re.escape(marks)} {re.escape(verdict)} 1 of {number} right\.$"
+        student.press(f"Enter marks exercise {number}, spoken in full", ["Return"], result)
+        # Each sentence of the replay that follows cuts short what was said before it.
+        said_last(student, result, f"the marks of exercise {number} are said last, after the "
+                  "replay")
+    student.press("Escape ends the set with its summary", ["Escape"],
+                  rf"^notification 1 of 2 right in \d+ min \d+ s\. Seed {SEED}\.$",
+                  r"^Exercises done dialog")
+    student.press("Escape closes the summary", ["Escape"], r"^Close push button")
+    student.press("Space on Close", ["space"], r"^4x3-bits multiplier push button")
+
+
+class Program:
+    """The program, its stderr kept in a file: passed on when it ends, and searched for
+    Qt's give-ups on Orca's answers to keys."""
+
+    def __init__(self, path, scratch, name, env=None):
+        self.errors = os.path.join(scratch, f"{name}.stderr")
+        with open(self.errors, "w", encoding="utf-8") as errors:
+            self.process = subprocess.Popen([path, "--seed", str(SEED)], env=env, stderr=errors)
+        self.no_replies = None
+
+    def end(self):
+        """Stops the program if it still runs, passes its stderr on, and counts the
+        give-ups."""
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        if self.no_replies is None:
+            with open(self.errors, encoding="utf-8", errors="replace") as errors:
+                text = errors.read()
+            sys.stderr.write(text)
+            self.no_replies = len(re.findall(r"keyEventError.*NoReply", text))
+        return self.no_replies
+
+
+def german(student, program_path, scratch):
     """The program in German, under the same Orca: bits still digit by digit."""
-    student.program = subprocess.Popen([program_path], env={**os.environ, "LANGUAGE": "de"})
+    german = Program(program_path, scratch, "german", {**os.environ, "LANGUAGE": "de"})
+    student.program = german.process
     try:
         student.press("German: the main window is announced", [], r"push button")
         student.press("German: Space opens the 2x2 window", ["space"],
@@ -246,14 +413,16 @@ def german(student, program_path):
         student.press("German: L again", ["l"],
                       r"^notification Signalpegel (angezeigt|ausgeblendet)\.?$")
     finally:
-        student.program.kill()
-        student.program.wait()
+        student.no_replies.append(("the German program", german.end()))
 
 
 def walk(program_path, scratch):
     orca = Orca(scratch)
     orca.start()
-    program = subprocess.Popen([program_path])
+    bus = BusWatch(scratch)
+    bus.start()
+    started = Program(program_path, scratch, "binmult")
+    program = started.process
     student = Student(orca, program)
     try:
         student.press("the main window is announced", [], r"Binary multipliers frame",
@@ -344,6 +513,7 @@ def walk(program_path, scratch):
                         "B3 closed. Product 105, binary 1 1 0 1 0 0 1"],
                        "Multiplier: 7, Multiplicand: 15, Result: 105",
                        lambda: number_boxes(student))
+        teaching_views(student)
 
         # The explanations: tab stops after the buttons, top to bottom, read a line at a time.
         student.press("Tab reaches the first explanation", ["Tab"], r"^read only text",
@@ -363,7 +533,8 @@ def walk(program_path, scratch):
         if status != 0:
             raise Failure(f"the program exited with {status}")
         print("PASS: the program exited")
-        german(student, program_path)
+        student.no_replies.insert(0, ("the program", started.end()))
+        german(student, program_path, scratch)
         for figure in student.figures:
             print(figure)
         print(f"FIGURE: events reaching Orca per toggle: {min(student.events)} to "
@@ -372,10 +543,12 @@ def walk(program_path, scratch):
             print(f"FIGURE: '{title}' toggle to speech: median "
                   f"{percentile(seconds, 0.5):.2f} s, 90th percentile "
                   f"{percentile(seconds, 0.9):.2f} s, of {len(seconds)}")
+        bus.stop()
+        for figure in figures(student.timed, bus.messages(), orca.log, student.no_replies):
+            print(figure)
     finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
+        started.end()
+        bus.stop()
         orca.stop()
 
 

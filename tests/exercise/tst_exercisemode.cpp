@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPrinter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace circuittest;
@@ -96,6 +97,8 @@ private slots:
     void classMode();
     void returnAndClose_data() { windowRows(); }
     void returnAndClose();
+    void marksSaidLast_data() { windowRows(); }
+    void marksSaidLast();
 
 private:
     CircuitFixture m_fixture;
@@ -345,6 +348,34 @@ void TestExerciseMode::returnAndClose() {
     window->close();
     QCOMPARE(mode->phase(), ExerciseMode::Idle);
     QVERIFY(!mode->summary());
+}
+
+// Each sentence of the replay after Enter cuts short what was said before it: the marks
+// are said again once it is over, unless the student has moved on.
+void TestExerciseMode::marksSaidLast() {
+    QFETCH(const CircuitKind *, kind);
+    CircuitWindow *window = kind->window();
+    ExerciseMode::setSeed(7);
+    const QList<Exercise> set = exercises::generate(window->state().model(), 7);
+    QTest::keyClick(window, Qt::Key_E);
+    typeText(window, QString::number(set[0].a * set[0].b));
+    QTest::keyClick(window, Qt::Key_Return);
+    const QString marks = window->announcer()->lastMessage();
+    QVERIFY2(marks.endsWith("Right. 1 of 1 right."), qPrintable(marks));
+    QVERIFY(window->replay()->running());
+    QSignalSpy said(window->announcer(), &Announcer::announced);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->replay()->running(), 10000);
+    QTRY_COMPARE(window->announcer()->lastMessage(), marks);
+    QVERIFY(said.size() >= 2);
+
+    QTest::keyClick(window, Qt::Key_Return);
+    typeText(window, QString::number(set[1].a * set[1].b));
+    QTest::keyClick(window, Qt::Key_Return);
+    QVERIFY(window->replay()->running());
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::qWait(50);
+    QCOMPARE(window->announcer()->lastMessage(), captionOf(window)->text());
+    endSet(window, modeOf(window));
 }
 
 QTEST_MAIN(TestExerciseMode)
