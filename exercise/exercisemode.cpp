@@ -5,9 +5,8 @@
 #include "announcer.h"
 #include "circuitstate.h"
 #include "circuitwindow.h"
-#include "display.h"
+#include "hiddenvalues.h"
 #include "imagewidget.h"
-#include "levelsview.h"
 #include "panelhost.h"
 #include "predictled.h"
 #include "replay.h"
@@ -20,16 +19,13 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QShortcut>
-#include <QTableWidget>
 #include <QTimer>
 
 namespace {
 
-constexpr const char *ResultEdits[] = {"edResultBin", "edResultHex", "edResultDec"};
 const QColor WireOutline(0, 90, 255);
 constexpr auto ClassModeKey = "exercises/classMode";
 
@@ -88,28 +84,16 @@ bool ExerciseMode::classMode() {
     return s_classForRun || s_classRemembered;
 }
 
-// Outside a set, class mode keeps the levels and the replay off; the set itself hides
-// them while the student predicts.
+// Outside a set, class mode keeps the signals hidden; the set itself hides them and the
+// product while the student predicts.
 void ExerciseMode::followClassMode() {
     {
         const QSignalBlocker quiet(m_classAction);
         m_classAction->setChecked(classMode());
         m_classAction->setEnabled(!s_classForRun);
     }
-    if (m_phase != Idle)
-        return;
-    LevelsView *levels = m_window->levelsView();
-    if (classMode()) {
-        levels->setPaused(true);
-        levels->paint({});
-        levels->action()->setEnabled(false);
-        m_window->replay()->stop();
-        m_window->replay()->action()->setEnabled(false);
-        m_classApplied = true;
-    } else if (m_classApplied) {
-        m_classApplied = false;
-        showValues();
-    }
+    if (m_phase == Idle)
+        m_window->hiddenValues()->set(classMode() ? HiddenValues::Signals : HiddenValues::Nothing);
 }
 
 void ExerciseMode::startDefault() {
@@ -174,6 +158,8 @@ void ExerciseMode::setUp() {
     m_typed.clear();
     m_afterC = false;
     m_message.clear();
+    // Hidden before the switches move, so no toggle tells the product.
+    m_window->hiddenValues()->set(HiddenValues::SignalsAndProduct);
     placeOperands();
     for (PredictLed *predict : std::as_const(m_predict)) {
         predict->setChecked(false);
@@ -182,7 +168,7 @@ void ExerciseMode::setUp() {
         predict->setFocusPolicy(exercise.kind == Exercise::Product ? Qt::StrongFocus : Qt::NoFocus);
         predict->show();
     }
-    hideValues();
+    outlineWire();
     setCaption(caption());
 }
 
@@ -311,13 +297,13 @@ void ExerciseMode::check() {
     }
     m_phase = Checked;
     m_message.clear();
+    m_window->hiddenValues()->set(HiddenValues::Nothing);
     // The operands once more as one change from all switches open: the replay and the
     // delays then show how they arrive together.
     if (exercise.kind != Exercise::Switches)
         m_window->changeFromOpen();
     const CircuitState &state = m_window->state();
     const Marking marking = exercises::mark(exercise, answer, state);
-    showValues();
     QStringList spoken;
     for (int bit = 0; bit < m_predict.size(); ++bit) {
         PredictLed *predict = m_predict[bit];
@@ -373,7 +359,6 @@ void ExerciseMode::finish(bool summary) {
         predict->hide();
         predict->setFocusPolicy(Qt::NoFocus);
     }
-    showValues();
     m_captionLabel->hide();
     m_startAction->setEnabled(true);
     m_loadAction->setEnabled(true);
@@ -389,61 +374,15 @@ void ExerciseMode::finish(bool summary) {
     m_summary->open();
 }
 
-void ExerciseMode::hideValues() {
-    // The product's part of the numbers: saved as the switch cycle wrote it, then blanked.
-    if (auto *grid = qobject_cast<QTableWidget *>(m_window->displays().value(0))) {
-        const int row = grid->rowCount() - 1;
-        m_savedNumbers.resize(grid->columnCount());
-        for (int column = 1; column < grid->columnCount(); ++column) {
-            const QString text = gridCell(grid, column, row);
-            if (!text.isEmpty())
-                m_savedNumbers[column] = text;
-            setGridCell(grid, column, row, QString());
-        }
-    } else {
-        m_savedNumbers.resize(3);
-        for (int i = 0; i < 3; ++i)
-            if (auto *edit = m_window->findChild<QLineEdit *>(QLatin1String(ResultEdits[i]),
-                                                              Qt::FindDirectChildrenOnly)) {
-                if (!edit->text().isEmpty())
-                    m_savedNumbers[i] = edit->text();
-                edit->clear();
-            }
-    }
-    LevelsView *levels = m_window->levelsView();
-    levels->setPaused(true);
-    levels->paint({});
-    levels->action()->setEnabled(false);
-    m_window->replay()->action()->setEnabled(false);
-    if (current().kind == Exercise::Wire) {
-        const int identity =
-            m_window->state().model().identities()[static_cast<std::size_t>(current().slot)];
-        for (const SignalNet &net : m_window->netlist().nets)
-            if (net.identity == identity)
-                for (ShapeWidget *shape : net.shapes)
-                    shape->setLevelColor(WireOutline);
-    }
-}
-
-void ExerciseMode::showValues() {
-    if (auto *grid = qobject_cast<QTableWidget *>(m_window->displays().value(0))) {
-        const int row = grid->rowCount() - 1;
-        for (int column = 1; column < grid->columnCount() && column < m_savedNumbers.size();
-             ++column)
-            if (gridCell(grid, column, row).isEmpty())
-                setGridCell(grid, column, row, m_savedNumbers[column]);
-    } else {
-        for (int i = 0; i < 3 && i < m_savedNumbers.size(); ++i)
-            if (auto *edit = m_window->findChild<QLineEdit *>(QLatin1String(ResultEdits[i]),
-                                                              Qt::FindDirectChildrenOnly);
-                edit && edit->text().isEmpty())
-                edit->setText(m_savedNumbers[i]);
-    }
-    LevelsView *levels = m_window->levelsView();
-    levels->action()->setEnabled(true);
-    levels->setPaused(false);
-    levels->follow();
-    m_window->replay()->action()->setEnabled(m_window->state().changed());
+void ExerciseMode::outlineWire() {
+    if (current().kind != Exercise::Wire)
+        return;
+    const int identity =
+        m_window->state().model().identities()[static_cast<std::size_t>(current().slot)];
+    for (const SignalNet &net : m_window->netlist().nets)
+        if (net.identity == identity)
+            for (ShapeWidget *shape : net.shapes)
+                shape->setLevelColor(WireOutline);
 }
 
 void ExerciseMode::follow(const CircuitState &) {
@@ -455,7 +394,7 @@ void ExerciseMode::follow(const CircuitState &) {
     if (m_settingUp)
         return;
     if (m_phase == Predicting)
-        hideValues();
+        outlineWire();
     // Coming back from another program opens every switch: the operands go back, once
     // this reset has run its course.
     if (givesOperands() && !placeOperands(false))
@@ -464,7 +403,7 @@ void ExerciseMode::follow(const CircuitState &) {
                 return;
             placeOperands();
             if (m_phase == Predicting)
-                hideValues();
+                outlineWire();
         });
 }
 
@@ -506,14 +445,9 @@ bool ExerciseMode::eventFilter(QObject *watched, QEvent *event) {
     if (m_phase == Idle) {
         if (watched == m_window && event->type() == QEvent::Show)
             followClassMode();
-        if (event->type() == QEvent::ToolTip && classMode())
-            return true;
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {
-    case QEvent::ToolTip:
-        // No gate, adder, LED or wire tells its value while the student works it out.
-        return m_phase == Predicting;
     case QEvent::Shortcut:
         // A switch's keys, while the exercise gives the operands.
         if (qobject_cast<QShortcut *>(watched) && givesOperands() && !m_settingUp) {
