@@ -208,8 +208,10 @@ void StateTexts::describeGrid(QTableWidget *grid, int bitColumns) {
                 continue;
             const QString value = cell->text().trimmed();
             // The decimal value is the one read on its own: "Number 1: 2", not "Number 1 2".
-            cell->setData(Qt::AccessibleTextRole,
-                          column == bitColumns + 2 ? tr("%1: %2").arg(number, value) : value);
+            // A blank cell (a hidden product) is read as blank.
+            cell->setData(Qt::AccessibleTextRole, column == bitColumns + 2 && !value.isEmpty()
+                                                      ? tr("%1: %2").arg(number, value)
+                                                      : value);
         }
     }
 }
