@@ -5,12 +5,10 @@
 // while predicting, the switches held, the marks and score after Enter, the summary, and
 // the window as before outside a set.
 
-#include "circuittest.h"
-#include "exercisemode.h"
+#include "exercisetest.h"
 #include "levelsview.h"
 #include "predictled.h"
 #include "replay.h"
-#include "settings.h"
 
 #include "announcer.h"
 #include "circuitstate.h"
@@ -22,12 +20,9 @@
 #include <QTemporaryDir>
 
 using namespace circuittest;
+using namespace exercisetest;
 
 namespace {
-
-ExerciseMode *modeOf(CircuitWindow *window) {
-    return window->findChild<ExerciseMode *>(QStringLiteral("exercises"));
-}
 
 QLabel *captionOf(CircuitWindow *window) {
     return window->findChild<QLabel *>(QStringLiteral("exerciseCaption"));
@@ -45,16 +40,6 @@ QStringList toolTipWalk(CircuitWindow *window) {
             texts << widget->objectName() + ": " + text;
     }
     return texts;
-}
-
-// The switch states a and b give, A bits first.
-TStatus switchesFor(const CircuitKind &kind, int a, int b) {
-    TStatus states;
-    for (int bit = 0; bit < kind.multiplierBits; ++bit)
-        states << bool(a >> bit & 1);
-    for (int bit = 0; bit < kind.multiplicandBits; ++bit)
-        states << bool(b >> bit & 1);
-    return states;
 }
 
 void typeText(QWidget *window, const QString &text) {
@@ -77,12 +62,8 @@ private slots:
     void initTestCase() { m_fixture.initTestCase(); }
     void init() { m_fixture.init(); }
     void cleanup() {
-        for (const CircuitKind &kind : circuitKinds())
-            if (ExerciseMode *mode = modeOf(kind.window()); mode && mode->summary())
-                mode->summary()->close();
+        endExercises();
         m_fixture.cleanup();
-        // Class mode is remembered: no test leaves it on for the next.
-        settings::remembered().remove("exercises/classMode");
     }
     void cleanupTestCase() { m_fixture.cleanupTestCase(); }
 

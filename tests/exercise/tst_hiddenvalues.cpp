@@ -6,11 +6,9 @@
 // plain arithmetic says the circuit holds, the views that show values are closed, and all
 // of it is back after the check or outside class mode.
 
-#include "circuittest.h"
-#include "exercisemode.h"
+#include "exercisetest.h"
 #include "hiddenvalues.h"
 #include "replay.h"
-#include "settings.h"
 
 #include "announcer.h"
 
@@ -21,12 +19,9 @@
 #include <functional>
 
 using namespace circuittest;
+using namespace exercisetest;
 
 namespace {
-
-ExerciseMode *modeOf(CircuitWindow *window) {
-    return window->findChild<ExerciseMode *>(QStringLiteral("exercises"));
-}
 
 // Every text a screen reader is given in the program's windows on screen: each part's
 // name, description and value; a product cell of a result grid says which it is.
@@ -158,14 +153,8 @@ private slots:
     void initTestCase() { m_fixture.initTestCase(); }
     void init() { m_fixture.init(); }
     void cleanup() {
-        for (const CircuitKind &kind : circuitKinds())
-            if (ExerciseMode *mode = modeOf(kind.window()); mode && mode->summary())
-                mode->summary()->close();
-        // Class mode is remembered: no test leaves it on for the next.
-        if (ExerciseMode::classMode())
-            modeOf(circuitKinds()[0].window())->classAction()->trigger();
+        endExercises();
         m_fixture.cleanup();
-        settings::remembered().remove("exercises/classMode");
     }
     void cleanupTestCase() { m_fixture.cleanupTestCase(); }
 
@@ -215,14 +204,7 @@ void TestHiddenValues::hiddenThenBack() {
     else
         mode->classAction()->trigger();
     QCOMPARE(window->hiddenValues()->productHidden(), predicting);
-    QCOMPARE(window->SwitchStates, [&] {
-        TStatus states;
-        for (int bit = 0; bit < kind->multiplierBits; ++bit)
-            states << bool(a >> bit & 1);
-        for (int bit = 0; bit < kind->multiplicandBits; ++bit)
-            states << bool(b >> bit & 1);
-        return states;
-    }());
+    QCOMPARE(window->SwitchStates, switchesFor(*kind, a, b));
 
     // Nothing open shows a value, and the keys that open the views do nothing.
     QTRY_COMPARE(openViews(window), QStringList());
