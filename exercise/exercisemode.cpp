@@ -3,6 +3,7 @@
 #include "exercisemode.h"
 
 #include "announcer.h"
+#include "binmult.h"
 #include "circuitstate.h"
 #include "circuitwindow.h"
 #include "hiddenvalues.h"
@@ -510,6 +511,13 @@ void attach(const QList<CircuitWindow *> &windows) {
     }
     for (CircuitWindow *window : windows)
         new ExerciseMode(window);
+    if (fBinMult)
+        fBinMult->addAboutNote([] {
+            return ExerciseMode::classMode()
+                       ? ExerciseMode::tr("Class mode is on: the circuit windows hide the signal "
+                                          "levels, the replay, the probes and the value tooltips.")
+                       : QString();
+        });
 }
 
 } // namespace exercise

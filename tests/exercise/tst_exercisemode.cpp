@@ -5,6 +5,7 @@
 // while predicting, the switches held, the marks and score after Enter, the summary, and
 // the window as before outside a set.
 
+#include "binmult.h"
 #include "exercisetest.h"
 #include "levelsview.h"
 #include "predictled.h"
@@ -16,6 +17,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -77,6 +79,8 @@ private slots:
     void classMode();
     void returnAndClose_data() { windowRows(); }
     void returnAndClose();
+    void aboutSaysClassMode_data();
+    void aboutSaysClassMode();
 
 private:
     CircuitFixture m_fixture;
@@ -326,6 +330,39 @@ void TestExerciseMode::returnAndClose() {
     window->close();
     QCOMPARE(mode->phase(), ExerciseMode::Idle);
     QVERIFY(!mode->summary());
+}
+
+void TestExerciseMode::aboutSaysClassMode_data() {
+    addWindowColumn();
+    QTest::addColumn<bool>("remembered");
+    QTest::addColumn<bool>("forTheRun");
+    const CircuitKind *kind = &circuitKinds()[0];
+    QTest::newRow("off") << kind << false << false;
+    QTest::newRow("from the context menu") << kind << true << false;
+    QTest::newRow("--class") << kind << false << true;
+}
+
+// The About box says so when class mode is on, whichever way it was switched on.
+void TestExerciseMode::aboutSaysClassMode() {
+    QFETCH(const CircuitKind *, kind);
+    QFETCH(bool, remembered);
+    QFETCH(bool, forTheRun);
+    if (remembered)
+        modeOf(kind->window())->classAction()->trigger();
+    ExerciseMode::setClassModeForRun(forTheRun);
+    QString text;
+    QTimer::singleShot(0, this, [&text] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    fBinMult->mHelpAboutClick();
+    ExerciseMode::setClassModeForRun(false);
+    QVERIFY2(text.startsWith("Electronics simulation."), qPrintable(text));
+    QCOMPARE(text.endsWith("Class mode is on: the circuit windows hide the signal levels, the "
+                           "replay, the probes and the value tooltips."),
+             remembered || forTheRun);
 }
 
 QTEST_MAIN(TestExerciseMode)
