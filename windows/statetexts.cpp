@@ -106,7 +106,7 @@ QString StateTexts::toggle(const CircuitWindow &window, qsizetype switchIndex) {
     const QString bit = bitOf(window.Switches[switchIndex].Image, 8);
     const QString state = window.SwitchStates.value(switchIndex) ? tr("closed") : tr("open");
     if (productHidden(&window))
-        return tr("%1 %2.").arg(bit, state);
+        return tr("%1 %2. Product hidden.").arg(bit, state);
     return tr("%1 %2. Product %3, binary %4")
         .arg(bit, state)
         .arg(product)

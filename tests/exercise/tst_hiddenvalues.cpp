@@ -261,9 +261,9 @@ void TestHiddenValues::togglesToldWithoutProduct() {
     exercise.target = 4;
     mode->start({exercise}, QStringLiteral("test"));
     QTest::keyClicks(window, QStringLiteral("A1"));
-    QCOMPARE(window->announcer()->lastMessage(), QStringLiteral("A1 closed."));
+    QCOMPARE(window->announcer()->lastMessage(), QStringLiteral("A1 closed. Product hidden."));
     QTest::keyClicks(window, QStringLiteral("B1"));
-    QCOMPARE(window->announcer()->lastMessage(), QStringLiteral("B1 closed."));
+    QCOMPARE(window->announcer()->lastMessage(), QStringLiteral("B1 closed. Product hidden."));
     QTest::keyClick(window, Qt::Key_Return);
     QVERIFY2(window->announcer()->lastMessage().endsWith(QLatin1String("Right. 1 of 1 right.")),
              qPrintable(window->announcer()->lastMessage()));
