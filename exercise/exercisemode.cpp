@@ -25,6 +25,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 const QColor WireOutline(0, 90, 255);
@@ -79,6 +81,14 @@ ExerciseMode::ExerciseMode(CircuitWindow *window) : QObject(window), m_window(wi
     for (QShortcut *shortcut : window->findChildren<QShortcut *>())
         shortcut->installEventFilter(this);
     window->addView(this);
+    // After the replay's own last words at the same moment.
+    connect(window->replay(), &Replay::frameShown, this, [this](int delay) {
+        if (delay < 0 && !m_marks.isEmpty())
+            QTimer::singleShot(0, this, [this] {
+                if (m_phase == Checked)
+                    sayMarks();
+            });
+    });
 }
 
 bool ExerciseMode::classMode() {
@@ -334,15 +344,24 @@ void ExerciseMode::check() {
                     .arg(verdict, score);
     m_captionLabel->setText(m_caption);
     spoken << verdict << score;
-    // The replay's first frame is spoken as it starts; the marks are what the student
-    // waits to hear, so they come after it.
+    // The replay speaks each frame as it plays; the marks are what the student waits to
+    // hear, so nothing talks over them: they come once it is over.
+    m_marks = spoken.join(QLatin1Char(' '));
     m_window->replay()->play();
-    m_window->announcer()->announce(spoken.join(QLatin1Char(' ')));
+    if (!m_window->replay()->running())
+        sayMarks();
+}
+
+void ExerciseMode::sayMarks() {
+    if (!m_marks.isEmpty())
+        m_window->announcer()->announce(std::exchange(m_marks, QString()));
 }
 
 void ExerciseMode::next() {
     if (m_phase != Checked)
         return;
+    // Moving on: the next task is what is said.
+    m_marks.clear();
     m_window->replay()->stop();
     if (++m_index >= m_set.size()) {
         finish();
@@ -354,6 +373,7 @@ void ExerciseMode::next() {
 void ExerciseMode::finish(bool summary) {
     if (m_phase == Idle)
         return;
+    m_marks.clear();
     m_window->replay()->stop();
     m_phase = Idle;
     for (PredictLed *predict : std::as_const(m_predict)) {

@@ -78,6 +78,8 @@ private:
     // The wire a wire exercise asks about, drawn in blue over the hidden levels.
     void outlineWire();
     void setCaption(const QString &text, bool speak = true);
+    // The marks of the last check, once nothing else is being said.
+    void sayMarks();
     void loadFromFile();
     bool givesOperands() const;
     QString task(const Exercise &exercise) const;
@@ -94,6 +96,7 @@ private:
     QString m_typed;
     bool m_afterC = false;
     QString m_caption, m_message;
+    QString m_marks;
     QList<PredictLed *> m_predict;
     QLabel *m_captionLabel = nullptr;
     QAction *m_startAction, *m_loadAction, *m_checkAction, *m_endAction, *m_classAction;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace circuittest;
@@ -79,6 +80,8 @@ private slots:
     void classMode();
     void returnAndClose_data() { windowRows(); }
     void returnAndClose();
+    void marksSaidLast_data();
+    void marksSaidLast();
     void aboutSaysClassMode_data();
     void aboutSaysClassMode();
 
@@ -179,6 +182,9 @@ void TestExerciseMode::predictAndCheck() {
     QVERIFY(window->replay()->running());
     QCOMPARE(window->replay()->length(), window->state().settledAfter());
     QVERIFY(captionOf(window)->text().contains("Right. 1 of 1 right."));
+    // Said once the replay is over.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->replay()->running(), 10000);
+    QTRY_VERIFY(window->announcer()->lastMessage().contains("right."));
     const QString said = window->announcer()->lastMessage();
     QVERIFY2(
         said.startsWith(
@@ -199,7 +205,8 @@ void TestExerciseMode::predictAndCheck() {
     for (int bit = 1; bit < productBits; ++bit)
         QCOMPARE(mode->predictLeds()[bit]->mark(), PredictLed::Right);
     QVERIFY(captionOf(window)->text().contains("1 of 2 right."));
-    QVERIFY(window->announcer()->lastMessage().contains(
+    QTest::keyClick(window, Qt::Key_Escape); // the replay stops, the marks are said
+    QTRY_VERIFY(window->announcer()->lastMessage().contains(
         QStringLiteral("C0 predicted %1, is %2: wrong.")
             .arg(wrong & 1 ? "lit" : "dark", wrong & 1 ? "dark" : "lit")));
 
@@ -330,6 +337,48 @@ void TestExerciseMode::returnAndClose() {
     window->close();
     QCOMPARE(mode->phase(), ExerciseMode::Idle);
     QVERIFY(!mode->summary());
+}
+
+void TestExerciseMode::marksSaidLast_data() {
+    addWindowColumn();
+    QTest::addColumn<bool>("escape");
+    for (const CircuitKind &kind : circuitKinds()) {
+        windowRow(kind) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, replay stopped").arg(kind.id)))
+            << &kind << true;
+    }
+}
+
+// After Enter the replay speaks its frames, played to the end or stopped by Escape; the
+// marks come after all of it, and nothing follows them.
+void TestExerciseMode::marksSaidLast() {
+    QFETCH(const CircuitKind *, kind);
+    QFETCH(bool, escape);
+    CircuitWindow *window = kind->window();
+    ExerciseMode *mode = modeOf(window);
+    const int a = (1 << kind->multiplierBits) - 1, b = (1 << kind->multiplicandBits) - 1;
+    mode->start({Exercise{Exercise::Product, a, b}}, QStringLiteral("test"));
+    typeText(window, QString::number(a * b));
+    QSignalSpy heard(window->announcer(), &Announcer::announced);
+    QTest::keyClick(window, Qt::Key_Return);
+    QVERIFY(window->replay()->running());
+    if (escape)
+        QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->replay()->running(), 10000);
+    QTRY_VERIFY(!heard.isEmpty() && heard.last()[0].toString().endsWith("1 of 1 right."));
+    QTest::qWait(400); // a frame's time and more: nothing further is said
+    QStringList said;
+    for (const QList<QVariant> &message : std::as_const(heard))
+        said << message[0].toString();
+    QVERIFY2(said.last().startsWith("C0 predicted lit, is lit: right."), qPrintable(said.last()));
+    QCOMPARE(said.filter("predicted").size(), 1);
+    // The replay spoke before them: from all switches open, its first frame at least, and
+    // played to the end, how it settled.
+    QVERIFY2(said.first().startsWith("Delay 0: "), qPrintable(said.join('\n')));
+    QCOMPARE(said.filter(QRegularExpression("^Settled after")).size(), escape ? 0 : 1);
+    if (!escape)
+        QCOMPARE(said.filter(QRegularExpression("^Delay \\d+:")).size(),
+                 window->state().settledAfter() + 1);
 }
 
 void TestExerciseMode::aboutSaysClassMode_data() {
