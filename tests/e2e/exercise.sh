@@ -9,7 +9,7 @@
 #  - Enter marks each product bit with a green tick (right) or a red cross (wrong), as
 #    plain arithmetic says for the bits clicked, and shows the product's numbers;
 #  - once the replay is over, Escape ends the set with the summary.
-# With EXERCISE_FIGURES set, the pictures land there (tools/screenshots.sh).
+# With EXERCISE_FIGURES set, the picture of the marks lands there (tools/screenshots.sh).
 #   tests/e2e/exercise.sh <path to binmult>
 set -Eeuo pipefail
 # shellcheck source=common.sh
@@ -48,8 +48,7 @@ wait_for() { # description command...
         { fail "$description (after ${E2E_TIMEOUT:-10} s)"; return 1; }
 }
 figure() { # shot name
-    [ -n "${EXERCISE_FIGURES:-}" ] && cp "$work/$1.png" "$EXERCISE_FIGURES/$2.png"
-    return 0
+    if [ -n "${EXERCISE_FIGURES:-}" ]; then cp "$work/$1.png" "$EXERCISE_FIGURES/$2.png"; fi
 }
 
 a=7 b=15
@@ -90,7 +89,6 @@ for edit in edResultBin edResultHex edResultDec; do
     [ "$(ink hidden $edit)" -eq 0 ] || fail "$edit shows the product while hidden"
 done
 [ "$(ink hidden edMultiplierDec)" -gt 0 ] || fail "the multiplier's number is not shown"
-figure hidden exercise-hidden
 
 for bit in "${clicked[@]}"; do
     read -r x y < <(layout_centre binmult43 "shLedC$bit")
@@ -132,7 +130,6 @@ if [ -n "${summary:-}" ]; then
     import -window "$summary" "$work/summary.png" 2>/dev/null
     colours=$(/usr/bin/convert "$work/summary.png" -format %k info:)
     [ "$colours" -gt 2 ] || fail "the summary is blank"
-    figure summary exercise-summary
 fi
 
 passed "exercise"
