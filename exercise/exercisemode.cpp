@@ -417,8 +417,9 @@ void ExerciseMode::follow(const CircuitState &) {
     if (m_phase == Predicting)
         outlineWire();
     // Coming back from another program opens every switch: the operands go back, once
-    // this reset has run its course.
-    if (givesOperands() && !placeOperands(false))
+    // this reset has run its course. A checked switches exercise has none of its own to
+    // put back: its switches are the student's answer.
+    if (givesOperands() && current().kind != Exercise::Switches && !placeOperands(false))
         QTimer::singleShot(0, this, [this] {
             if (m_phase == Idle || !givesOperands())
                 return;

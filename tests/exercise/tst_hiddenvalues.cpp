@@ -265,8 +265,11 @@ void TestHiddenValues::togglesToldWithoutProduct() {
     QTest::keyClicks(window, QStringLiteral("B1"));
     QCOMPARE(window->announcer()->lastMessage(), QStringLiteral("B1 closed. Product hidden."));
     QTest::keyClick(window, Qt::Key_Return);
-    QVERIFY2(window->announcer()->lastMessage().endsWith(QLatin1String("Right. 1 of 1 right.")),
-             qPrintable(window->announcer()->lastMessage()));
+    // Said once the replay of the last toggle is over.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->announcer()->lastMessage().endsWith(QLatin1String("Right. 1 of 1 right.")), 10000);
+    // The answer stands on the switches.
+    QCOMPARE(window->SwitchStates, switchesFor(*kind, 2, 2));
     QTest::keyClicks(window, QStringLiteral("A0"));
     QVERIFY(!window->announcer()->lastMessage().startsWith(QLatin1String("A0")));
     mode->finish(false);
