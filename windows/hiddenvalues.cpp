@@ -45,11 +45,11 @@ void HiddenValues::set(Level level) {
         for (QAction *command : std::as_const(m_commands))
             if (command)
                 command->setEnabled(true);
-        // A circuit window closed meanwhile took its inside views with it.
-        if (m_window->isVisible())
-            for (QWidget *view : std::as_const(m_closed))
-                if (view)
-                    view->show();
+        // Panels show with their window; a circuit window closed meanwhile took its tool
+        // windows (the inside views) with it.
+        for (QWidget *view : std::as_const(m_closed))
+            if (view && (m_window->isVisible() || !view->isWindow()))
+                view->show();
         m_closed.clear();
     }
     emit changed();

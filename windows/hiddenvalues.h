@@ -35,7 +35,8 @@ public:
     bool productHidden() const { return m_level == SignalsAndProduct; }
     // Every view of the window follows at once.
     void set(Level level);
-    // A command that shows values or sets the switches: off while anything is hidden.
+    // A command, otherwise always available, that shows values or sets the switches: off
+    // while anything is hidden.
     void addCommand(QAction *command);
     // A view the window was given: one that is a widget shows values.
     void watch(CircuitView *view);
