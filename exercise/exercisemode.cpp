@@ -3,11 +3,11 @@
 #include "exercisemode.h"
 
 #include "announcer.h"
+#include "binmult.h"
 #include "circuitstate.h"
 #include "circuitwindow.h"
-#include "display.h"
+#include "hiddenvalues.h"
 #include "imagewidget.h"
-#include "levelsview.h"
 #include "panelhost.h"
 #include "predictled.h"
 #include "replay.h"
@@ -20,18 +20,15 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QShortcut>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <utility>
 
 namespace {
 
-constexpr const char *ResultEdits[] = {"edResultBin", "edResultHex", "edResultDec"};
 const QColor WireOutline(0, 90, 255);
 constexpr auto ClassModeKey = "exercises/classMode";
 
@@ -84,34 +81,30 @@ ExerciseMode::ExerciseMode(CircuitWindow *window) : QObject(window), m_window(wi
     for (QShortcut *shortcut : window->findChildren<QShortcut *>())
         shortcut->installEventFilter(this);
     window->addView(this);
+    // After the replay's own last words at the same moment.
+    connect(window->replay(), &Replay::frameShown, this, [this](int delay) {
+        if (delay < 0 && !m_marks.isEmpty())
+            QTimer::singleShot(0, this, [this] {
+                if (m_phase == Checked)
+                    sayMarks();
+            });
+    });
 }
 
 bool ExerciseMode::classMode() {
     return s_classForRun || s_classRemembered;
 }
 
-// Outside a set, class mode keeps the levels and the replay off; the set itself hides
-// them while the student predicts.
+// Outside a set, class mode keeps the signals hidden; the set itself hides them and the
+// product while the student predicts.
 void ExerciseMode::followClassMode() {
     {
         const QSignalBlocker quiet(m_classAction);
         m_classAction->setChecked(classMode());
         m_classAction->setEnabled(!s_classForRun);
     }
-    if (m_phase != Idle)
-        return;
-    LevelsView *levels = m_window->levelsView();
-    if (classMode()) {
-        levels->setPaused(true);
-        levels->paint({});
-        levels->action()->setEnabled(false);
-        m_window->replay()->stop();
-        m_window->replay()->action()->setEnabled(false);
-        m_classApplied = true;
-    } else if (m_classApplied) {
-        m_classApplied = false;
-        showValues();
-    }
+    if (m_phase == Idle)
+        m_window->hiddenValues()->set(classMode() ? HiddenValues::Signals : HiddenValues::Nothing);
 }
 
 void ExerciseMode::startDefault() {
@@ -176,6 +169,8 @@ void ExerciseMode::setUp() {
     m_typed.clear();
     m_afterC = false;
     m_message.clear();
+    // Hidden before the switches move, so no toggle tells the product.
+    m_window->hiddenValues()->set(HiddenValues::SignalsAndProduct);
     placeOperands();
     for (PredictLed *predict : std::as_const(m_predict)) {
         predict->setChecked(false);
@@ -184,7 +179,7 @@ void ExerciseMode::setUp() {
         predict->setFocusPolicy(exercise.kind == Exercise::Product ? Qt::StrongFocus : Qt::NoFocus);
         predict->show();
     }
-    hideValues();
+    outlineWire();
     setCaption(caption());
 }
 
@@ -313,13 +308,13 @@ void ExerciseMode::check() {
     }
     m_phase = Checked;
     m_message.clear();
+    m_window->hiddenValues()->set(HiddenValues::Nothing);
     // The operands once more as one change from all switches open: the replay and the
     // delays then show how they arrive together.
     if (exercise.kind != Exercise::Switches)
         m_window->changeFromOpen();
     const CircuitState &state = m_window->state();
     const Marking marking = exercises::mark(exercise, answer, state);
-    showValues();
     QStringList spoken;
     for (int bit = 0; bit < m_predict.size(); ++bit) {
         PredictLed *predict = m_predict[bit];
@@ -349,16 +344,24 @@ void ExerciseMode::check() {
                     .arg(verdict, score);
     m_captionLabel->setText(m_caption);
     spoken << verdict << score;
-    // The replay's first frame is spoken as it starts; the marks are what the student
-    // waits to hear, so they come after it.
-    m_window->replay()->play();
+    // The replay speaks each frame as it plays; the marks are what the student waits to
+    // hear, so nothing talks over them: they come once it is over.
     m_marks = spoken.join(QLatin1Char(' '));
-    m_window->announcer()->announce(m_marks);
+    m_window->replay()->play();
+    if (!m_window->replay()->running())
+        sayMarks();
+}
+
+void ExerciseMode::sayMarks() {
+    if (!m_marks.isEmpty())
+        m_window->announcer()->announce(std::exchange(m_marks, QString()));
 }
 
 void ExerciseMode::next() {
     if (m_phase != Checked)
         return;
+    // Moving on: the next task is what is said.
+    m_marks.clear();
     m_window->replay()->stop();
     if (++m_index >= m_set.size()) {
         finish();
@@ -370,13 +373,13 @@ void ExerciseMode::next() {
 void ExerciseMode::finish(bool summary) {
     if (m_phase == Idle)
         return;
+    m_marks.clear();
     m_window->replay()->stop();
     m_phase = Idle;
     for (PredictLed *predict : std::as_const(m_predict)) {
         predict->hide();
         predict->setFocusPolicy(Qt::NoFocus);
     }
-    showValues();
     m_captionLabel->hide();
     m_startAction->setEnabled(true);
     m_loadAction->setEnabled(true);
@@ -392,61 +395,15 @@ void ExerciseMode::finish(bool summary) {
     m_summary->open();
 }
 
-void ExerciseMode::hideValues() {
-    // The product's part of the numbers: saved as the switch cycle wrote it, then blanked.
-    if (auto *grid = qobject_cast<QTableWidget *>(m_window->displays().value(0))) {
-        const int row = grid->rowCount() - 1;
-        m_savedNumbers.resize(grid->columnCount());
-        for (int column = 1; column < grid->columnCount(); ++column) {
-            const QString text = gridCell(grid, column, row);
-            if (!text.isEmpty())
-                m_savedNumbers[column] = text;
-            setGridCell(grid, column, row, QString());
-        }
-    } else {
-        m_savedNumbers.resize(3);
-        for (int i = 0; i < 3; ++i)
-            if (auto *edit = m_window->findChild<QLineEdit *>(QLatin1String(ResultEdits[i]),
-                                                              Qt::FindDirectChildrenOnly)) {
-                if (!edit->text().isEmpty())
-                    m_savedNumbers[i] = edit->text();
-                edit->clear();
-            }
-    }
-    LevelsView *levels = m_window->levelsView();
-    levels->setPaused(true);
-    levels->paint({});
-    levels->action()->setEnabled(false);
-    m_window->replay()->action()->setEnabled(false);
-    if (current().kind == Exercise::Wire) {
-        const int identity =
-            m_window->state().model().identities()[static_cast<std::size_t>(current().slot)];
-        for (const SignalNet &net : m_window->netlist().nets)
-            if (net.identity == identity)
-                for (ShapeWidget *shape : net.shapes)
-                    shape->setLevelColor(WireOutline);
-    }
-}
-
-void ExerciseMode::showValues() {
-    if (auto *grid = qobject_cast<QTableWidget *>(m_window->displays().value(0))) {
-        const int row = grid->rowCount() - 1;
-        for (int column = 1; column < grid->columnCount() && column < m_savedNumbers.size();
-             ++column)
-            if (gridCell(grid, column, row).isEmpty())
-                setGridCell(grid, column, row, m_savedNumbers[column]);
-    } else {
-        for (int i = 0; i < 3 && i < m_savedNumbers.size(); ++i)
-            if (auto *edit = m_window->findChild<QLineEdit *>(QLatin1String(ResultEdits[i]),
-                                                              Qt::FindDirectChildrenOnly);
-                edit && edit->text().isEmpty())
-                edit->setText(m_savedNumbers[i]);
-    }
-    LevelsView *levels = m_window->levelsView();
-    levels->action()->setEnabled(true);
-    levels->setPaused(false);
-    levels->follow();
-    m_window->replay()->action()->setEnabled(m_window->state().changed());
+void ExerciseMode::outlineWire() {
+    if (current().kind != Exercise::Wire)
+        return;
+    const int identity =
+        m_window->state().model().identities()[static_cast<std::size_t>(current().slot)];
+    for (const SignalNet &net : m_window->netlist().nets)
+        if (net.identity == identity)
+            for (ShapeWidget *shape : net.shapes)
+                shape->setLevelColor(WireOutline);
 }
 
 void ExerciseMode::follow(const CircuitState &) {
@@ -458,29 +415,23 @@ void ExerciseMode::follow(const CircuitState &) {
     if (m_settingUp)
         return;
     if (m_phase == Predicting)
-        hideValues();
+        outlineWire();
     // Coming back from another program opens every switch: the operands go back, once
-    // this reset has run its course.
-    if (givesOperands() && !placeOperands(false))
+    // this reset has run its course. A checked switches exercise has none of its own to
+    // put back: its switches are the student's answer.
+    if (givesOperands() && current().kind != Exercise::Switches && !placeOperands(false))
         QTimer::singleShot(0, this, [this] {
             if (m_phase == Idle || !givesOperands())
                 return;
             placeOperands();
             if (m_phase == Predicting)
-                hideValues();
+                outlineWire();
         });
 }
 
 void ExerciseMode::showDelay(const CircuitState &, int delay) {
     // Escape stops a running replay first, then ends the set.
     m_endAction->setEnabled(m_phase != Idle && delay < 0);
-    // Each frame spoken cuts short what was said before it, and a screen reader behind
-    // drops an announcement that a newer one follows: the marks again once it is over.
-    if (delay < 0 && m_phase == Checked && !m_marks.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            if (m_phase == Checked && !m_marks.isEmpty())
-                m_window->announcer()->announce(std::exchange(m_marks, QString()));
-        });
 }
 
 bool ExerciseMode::typeKey(int key) {
@@ -516,14 +467,9 @@ bool ExerciseMode::eventFilter(QObject *watched, QEvent *event) {
     if (m_phase == Idle) {
         if (watched == m_window && event->type() == QEvent::Show)
             followClassMode();
-        if (event->type() == QEvent::ToolTip && classMode())
-            return true;
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {
-    case QEvent::ToolTip:
-        // No gate, adder, LED or wire tells its value while the student works it out.
-        return m_phase == Predicting;
     case QEvent::Shortcut:
         // A switch's keys, while the exercise gives the operands.
         if (qobject_cast<QShortcut *>(watched) && givesOperands() && !m_settingUp) {
@@ -586,6 +532,13 @@ void attach(const QList<CircuitWindow *> &windows) {
     }
     for (CircuitWindow *window : windows)
         new ExerciseMode(window);
+    if (fBinMult)
+        fBinMult->addAboutNote([] {
+            return ExerciseMode::classMode()
+                       ? ExerciseMode::tr("Class mode is on: the circuit windows hide the signal "
+                                          "levels, the replay, the probes and the value tooltips.")
+                       : QString();
+        });
 }
 
 } // namespace exercise

@@ -60,7 +60,8 @@ public:
     static void setSeed(quint32 seed) { s_seed = seed; }
     static quint32 seed() { return s_seed; }
     static void setFileName(const QString &fileName) { s_fileName = fileName; }
-    // Class mode: outside a set as well, no levels, probes, value tooltips or replay. On
+    // Class mode: outside a set as well, the signals are hidden (no levels, probes, value
+    // tooltips or replay). On
     // for this run with --class, or remembered from the context menu.
     static void setClassModeForRun(bool on) { s_classForRun = on; }
     static bool classMode();
@@ -74,9 +75,11 @@ private:
     // Whether the switches stand as the exercise gives them; clicks them there if asked.
     bool placeOperands(bool click = true);
     void followClassMode();
-    void hideValues();
-    void showValues();
+    // The wire a wire exercise asks about, drawn in blue over the hidden levels.
+    void outlineWire();
     void setCaption(const QString &text, bool speak = true);
+    // The marks of the last check, once nothing else is being said.
+    void sayMarks();
     void loadFromFile();
     bool givesOperands() const;
     QString task(const Exercise &exercise) const;
@@ -93,16 +96,13 @@ private:
     QString m_typed;
     bool m_afterC = false;
     QString m_caption, m_message;
-    QString m_marks; // spoken at the check, and again when its replay is over
+    QString m_marks;
     QList<PredictLed *> m_predict;
     QLabel *m_captionLabel = nullptr;
     QAction *m_startAction, *m_loadAction, *m_checkAction, *m_endAction, *m_classAction;
-    bool m_classApplied = false;
     QList<SummaryRow> m_rows;
     QElapsedTimer m_clock;
     QPointer<SummaryDialog> m_summary;
-    // The product's part of the number display as the switch cycle last wrote it.
-    QList<QString> m_savedNumbers;
 
     static inline quint32 s_seed = 0;
     static inline QString s_fileName;

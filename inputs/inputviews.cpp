@@ -5,6 +5,7 @@
 #include "circuitfacts.h"
 #include "circuitstate.h"
 #include "circuitwindow.h"
+#include "hiddenvalues.h"
 #include "inputtable.h"
 #include "panelcommand.h"
 #include "slowestchange.h"
@@ -36,6 +37,7 @@ void attachInputViews(const QList<CircuitWindow *> &windows) {
         QObject::connect(slowest, &QAction::triggered, window,
                          [window] { showSlowestChange(window); });
         window->addAction(slowest);
+        window->hiddenValues()->addCommand(slowest);
         // F1 opens with what the circuit is built of.
         window->setHelpIntroduction({CircuitFacts::tr("The circuit: %1.")
                                          .arg(factsText(circuitFacts(window->state().model())))});

@@ -3,6 +3,7 @@
 #include "panelcommand.h"
 
 #include "circuitwindow.h"
+#include "hiddenvalues.h"
 #include "panelhost.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@ PanelCommand::PanelCommand(CircuitWindow *window, const QString &text, const QKe
             made->setFocus();
     });
     window->addAction(m_action);
+    window->hiddenValues()->addCommand(m_action);
 }
 
 QWidget *PanelCommand::panel() {

@@ -3,6 +3,7 @@
 #include "lookinside.h"
 
 #include "circuitwindow.h"
+#include "hiddenvalues.h"
 #include "imagewidget.h"
 #include "insideview.h"
 
@@ -53,6 +54,7 @@ LookInside::LookInside(CircuitWindow *window) : QObject(window), m_window(window
     look->setShortcut(QKeySequence(Qt::Key_I));
     connect(look, &QAction::triggered, this, [this] { open(0); });
     window->addAction(look);
+    window->hiddenValues()->addCommand(look);
 }
 
 LookInside *LookInside::of(const CircuitWindow *window) {
@@ -61,7 +63,7 @@ LookInside *LookInside::of(const CircuitWindow *window) {
 }
 
 InsideView *LookInside::open(int block) {
-    if (block < 0 || block >= m_blocks.size())
+    if (block < 0 || block >= m_blocks.size() || m_window->hiddenValues()->signalsHidden())
         return nullptr;
     InsideView *view = nullptr;
     for (InsideView *made : std::as_const(m_views))

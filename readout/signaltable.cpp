@@ -4,6 +4,7 @@
 
 #include "circuitstate.h"
 #include "circuitwindow.h"
+#include "hiddenvalues.h"
 #include "panelhost.h"
 #include "wireprobe.h"
 
@@ -45,6 +46,7 @@ SignalTable::SignalTable(CircuitWindow *window) : QTableWidget(window), m_window
     m_action->setShortcut(QKeySequence(Qt::Key_S));
     connect(m_action, &QAction::toggled, this, &SignalTable::setShownByKey);
     window->addAction(m_action);
+    window->hiddenValues()->addCommand(m_action);
     // Among the window's panels from its first showing: until then the window holds nothing
     // it was not designed with.
     hide();

@@ -34,6 +34,7 @@ public:
 
     QAction *action() const { return m_action; }
     QAction *stopAction() const { return m_stopAction; }
+    QAction *pauseAction() const { return m_pauseAction; }
 
     // After every switch cycle and reset: a running replay stops, and there is a change
     // to replay only after a toggle.

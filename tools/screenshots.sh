@@ -145,4 +145,6 @@ import -window root "$out/binmult43-1366x768.png"
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
 rm -rf "$config"
+# The marks after Enter, from the exercise's own check under X, which takes the picture.
+EXERCISE_FIGURES=$out LANGUAGE=en bash "$here/../tests/e2e/exercise.sh" "$build/binmult"
 echo "screenshots in $out"

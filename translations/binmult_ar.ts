@@ -51,6 +51,13 @@
     </message>
 </context>
 <context>
+    <name>CircuitAccess</name>
+    <message>
+        <source>LED %1, hidden</source>
+        <translation>مصباح LED %1، مخفي</translation>
+    </message>
+</context>
+<context>
     <name>CircuitFacts</name>
     <message>
         <source>The circuit: %1.</source>
@@ -243,6 +250,10 @@
     <message>
         <source>Class mode: hide values</source>
         <translation>وضع الصف: إخفاء القيم</translation>
+    </message>
+    <message>
+        <source>Class mode is on: the circuit windows hide the signal levels, the replay, the probes and the value tooltips.</source>
+        <translation>وضع الصف مفعّل: تخفي نوافذ الدوائر مستويات الإشارات والإعادة والمجسات وتلميحات القيم.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +778,22 @@ Y = %2
     <message>
         <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
         <translation>جامع ذو 4 بتات، X = %1، Y = %2، المجموع = %3، الحمل %4</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2</source>
+        <translation>A%1 و B%2</translation>
+    </message>
+    <message>
+        <source>Half adder</source>
+        <translation>نصف جامع</translation>
+    </message>
+    <message>
+        <source>4-bit adder</source>
+        <translation>جامع ذو 4 بتات</translation>
+    </message>
+    <message>
+        <source>%1 %2. Product hidden.</source>
+        <translation>%1 %2. حاصل الضرب مخفي.</translation>
     </message>
 </context>
 <context>

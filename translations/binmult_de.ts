@@ -43,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>CircuitAccess</name>
+    <message>
+        <source>LED %1, hidden</source>
+        <translation>LED %1, verborgen</translation>
+    </message>
+</context>
+<context>
     <name>CircuitFacts</name>
     <message>
         <source>The circuit: %1.</source>
@@ -235,6 +242,10 @@
     <message>
         <source>Class mode: hide values</source>
         <translation>Klassenmodus: Werte verbergen</translation>
+    </message>
+    <message>
+        <source>Class mode is on: the circuit windows hide the signal levels, the replay, the probes and the value tooltips.</source>
+        <translation>Der Klassenmodus ist an: Die Schaltungsfenster verbergen die Signalpegel, die Wiedergabe, die Sonden und die Tooltips mit Werten.</translation>
     </message>
 </context>
 <context>
@@ -751,6 +762,22 @@ Summe = %3, Übertrag %4</translation>
     <message>
         <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
         <translation>4-Bit-Addierer, X = %1, Y = %2, Summe = %3, Übertrag %4</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2</source>
+        <translation>A%1 und B%2</translation>
+    </message>
+    <message>
+        <source>Half adder</source>
+        <translation>Halbaddierer</translation>
+    </message>
+    <message>
+        <source>4-bit adder</source>
+        <translation>4-Bit-Addierer</translation>
+    </message>
+    <message>
+        <source>%1 %2. Product hidden.</source>
+        <translation>%1 %2. Produkt verborgen.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>CircuitAccess</name>
+    <message>
+        <source>LED %1, hidden</source>
+        <translation>LED %1, oculto</translation>
+    </message>
+</context>
+<context>
     <name>CircuitFacts</name>
     <message>
         <source>The circuit: %1.</source>
@@ -235,6 +242,10 @@
     <message>
         <source>Class mode: hide values</source>
         <translation>Modo clase: ocultar valores</translation>
+    </message>
+    <message>
+        <source>Class mode is on: the circuit windows hide the signal levels, the replay, the probes and the value tooltips.</source>
+        <translation>El modo clase está activado: las ventanas de los circuitos ocultan los niveles de señal, la repetición, las sondas y las descripciones emergentes con valores.</translation>
     </message>
 </context>
 <context>
@@ -751,6 +762,22 @@ suma = %3, acarreo %4</translation>
     <message>
         <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
         <translation>Sumador de 4 bits, X = %1, Y = %2, suma = %3, acarreo %4</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2</source>
+        <translation>A%1 y B%2</translation>
+    </message>
+    <message>
+        <source>Half adder</source>
+        <translation>Semisumador</translation>
+    </message>
+    <message>
+        <source>4-bit adder</source>
+        <translation>Sumador de 4 bits</translation>
+    </message>
+    <message>
+        <source>%1 %2. Product hidden.</source>
+        <translation>%1 %2. Producto oculto.</translation>
     </message>
 </context>
 <context>

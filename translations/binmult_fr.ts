@@ -43,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>CircuitAccess</name>
+    <message>
+        <source>LED %1, hidden</source>
+        <translation>LED %1, masquée</translation>
+    </message>
+</context>
+<context>
     <name>CircuitFacts</name>
     <message>
         <source>The circuit: %1.</source>
@@ -235,6 +242,10 @@
     <message>
         <source>Class mode: hide values</source>
         <translation>Mode classe : masquer les valeurs</translation>
+    </message>
+    <message>
+        <source>Class mode is on: the circuit windows hide the signal levels, the replay, the probes and the value tooltips.</source>
+        <translation>Le mode classe est activé : les fenêtres des circuits masquent les niveaux des signaux, la relecture, les sondes et les infobulles des valeurs.</translation>
     </message>
 </context>
 <context>
@@ -751,6 +762,22 @@ somme = %3, retenue %4</translation>
     <message>
         <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
         <translation>Additionneur 4 bits, X = %1, Y = %2, somme = %3, retenue %4</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2</source>
+        <translation>A%1 et B%2</translation>
+    </message>
+    <message>
+        <source>Half adder</source>
+        <translation>Demi-additionneur</translation>
+    </message>
+    <message>
+        <source>4-bit adder</source>
+        <translation>Additionneur 4 bits</translation>
+    </message>
+    <message>
+        <source>%1 %2. Product hidden.</source>
+        <translation>%1 %2. Produit masqué.</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>CircuitAccess</name>
+    <message>
+        <source>LED %1, hidden</source>
+        <translation>LED %1, oculto</translation>
+    </message>
+</context>
+<context>
     <name>CircuitFacts</name>
     <message>
         <source>The circuit: %1.</source>
@@ -235,6 +242,10 @@
     <message>
         <source>Class mode: hide values</source>
         <translation>Modo turma: ocultar valores</translation>
+    </message>
+    <message>
+        <source>Class mode is on: the circuit windows hide the signal levels, the replay, the probes and the value tooltips.</source>
+        <translation>O modo turma está ativado: as janelas dos circuitos ocultam os níveis de sinal, a repetição, as sondas e as dicas com valores.</translation>
     </message>
 </context>
 <context>
@@ -751,6 +762,22 @@ soma = %3, vai-um %4</translation>
     <message>
         <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
         <translation>Somador de 4 bits, X = %1, Y = %2, soma = %3, vai-um %4</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2</source>
+        <translation>A%1 e B%2</translation>
+    </message>
+    <message>
+        <source>Half adder</source>
+        <translation>Meio-somador</translation>
+    </message>
+    <message>
+        <source>4-bit adder</source>
+        <translation>Somador de 4 bits</translation>
+    </message>
+    <message>
+        <source>%1 %2. Product hidden.</source>
+        <translation>%1 %2. Produto oculto.</translation>
     </message>
 </context>
 <context>

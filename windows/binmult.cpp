@@ -128,10 +128,13 @@ void TfBinMult::mFileExitClick() {
 
 void TfBinMult::mHelpAboutClick() {
     // Qt breaks lines at "\n"; a "\r" would show as a stray character.
-    const QString message = tr("Electronics simulation.") + QLatin1Char('\n') +
-                            tr("Using logic gates to make binary multiplier circuits.") +
-                            QStringLiteral("\n\n") +
-                            tr("Version 1.0 \u2014 written for the electronics classroom.");
+    QString message = tr("Electronics simulation.") + QLatin1Char('\n') +
+                      tr("Using logic gates to make binary multiplier circuits.") +
+                      QStringLiteral("\n\n") +
+                      tr("Version 1.0 \u2014 written for the electronics classroom.");
+    for (const auto &note : m_aboutNotes)
+        if (const QString line = note(); !line.isEmpty())
+            message += QStringLiteral("\n\n") + line;
     QMessageBox::information(this, tr("About \"Pelmora\""), message, QMessageBox::Ok);
 }
 

@@ -5,6 +5,9 @@
 
 #include <QMainWindow>
 
+#include <functional>
+#include <vector>
+
 #include "ui_binmult.h"
 
 // The main window: explains the construction and opens the three circuit windows.
@@ -16,6 +19,8 @@ public:
 
     // The keys of this window and every command it has, for F1.
     QString keyboardHelp() const;
+    // A line the About box adds when it has something to say, such as a mode that is on.
+    void addAboutNote(std::function<QString()> note) { m_aboutNotes.push_back(std::move(note)); }
 
 public slots:
     void mFileExitClick();
@@ -23,6 +28,9 @@ public slots:
     void btBinMult22Click();
     void btBinMult42Click();
     void btBinMult43Click();
+
+private:
+    std::vector<std::function<QString()>> m_aboutNotes;
 };
 
 extern TfBinMult *fBinMult;

@@ -4,8 +4,10 @@
 
 #include "circuitwindow.h"
 #include "schematicaccess.h"
+#include "shapewidget.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace circuitaccess {
@@ -26,11 +28,23 @@ void install() {
 }
 
 void describeParts(const TSwitches &switches, const TStatus &switchStates, const TLeds &leds,
-                   const TStatus &ledStates) {
+                   const TStatus &ledStates, qsizetype hiddenFrom) {
     for (qsizetype i = 0; i < switches.size() && i < switchStates.size(); ++i)
         screenreader::setSwitchClosed(switches[i].Image, switchStates[i]);
-    for (qsizetype i = 0; i < leds.size() && i < ledStates.size(); ++i)
-        screenreader::setLedLit(leds[i], ledStates[i]);
+    for (qsizetype i = 0; i < leds.size() && i < ledStates.size(); ++i) {
+        const QString bit = leds[i]->objectName().mid(5);
+        const QString hiddenName =
+            QCoreApplication::translate("CircuitAccess", "LED %1, hidden").arg(bit);
+        if (i >= hiddenFrom) {
+            screenreader::setLedLit(leds[i], false);
+            screenreader::setName(leds[i], hiddenName);
+        } else {
+            screenreader::setLedLit(leds[i], ledStates[i]);
+            // Named by its state again once it shows.
+            if (leds[i]->accessibleName() == hiddenName)
+                screenreader::markLed(leds[i], bit);
+        }
+    }
 }
 
 } // namespace circuitaccess

@@ -13,8 +13,9 @@ namespace circuitaccess {
 void install();
 
 // Only what changed tells the screen reader anything, so a toggle sends a few events,
-// not one for every switch and LED.
+// not one for every switch and LED. The LEDs from hiddenFrom on are neither lit nor dark
+// while the student works out what they show.
 void describeParts(const TSwitches &switches, const TStatus &switchStates, const TLeds &leds,
-                   const TStatus &ledStates);
+                   const TStatus &ledStates, qsizetype hiddenFrom);
 
 } // namespace circuitaccess

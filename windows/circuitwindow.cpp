@@ -8,6 +8,7 @@
 #include "circuitaccess.h"
 #include "circuitstate.h"
 #include "circuitview.h"
+#include "hiddenvalues.h"
 #include "imagewidget.h"
 #include "keyboardhelp.h"
 #include "levelsview.h"
@@ -89,6 +90,8 @@ void CircuitWindow::finishCreation(const Parts &parts) {
 
     addReadingActions();
     new WindowPicture(this, this);
+    m_hiddenValues = new HiddenValues(this);
+    connect(m_hiddenValues, &HiddenValues::changed, this, [this] { follow(-1); });
     screenreader::quietDecorations(this);
     // With a screen reader the grid and the number displays are tab stops after Close.
     m_displays = parts.displays;
@@ -124,6 +127,7 @@ PanelHost *CircuitWindow::panels() {
 
 void CircuitWindow::addView(CircuitView *view) {
     m_views.append(view);
+    m_hiddenValues->watch(view);
     view->follow(*m_state);
 }
 
@@ -174,15 +178,19 @@ void CircuitWindow::switchToggled(int switchIndex) {
 }
 
 void CircuitWindow::follow(int toggledSwitch) {
-    // First: a screen reader takes the events in turn, and the parts' new names would
-    // keep it from the announcement.
+    m_hiddenValues->followDisplay();
+    // Before the parts' new names: a screen reader takes the events in turn, and those
+    // would keep it from the announcement.
     if (toggledSwitch >= 0)
         m_announcer->announce(StateTexts::toggle(*this, toggledSwitch));
-    circuitaccess::describeParts(Switches, SwitchStates, Leds, LedStates);
+    circuitaccess::describeParts(Switches, SwitchStates, Leds, LedStates,
+                                 m_hiddenValues->productHidden() ? m_state->model().inputCount()
+                                                                 : Leds.size());
     describeSignals(*m_state);
-    m_toolTips->follow();
+    m_toolTips->follow(m_hiddenValues->signalsHidden());
     m_replay->follow();
     m_levels->follow();
+    m_hiddenValues->holdBack(m_views);
     for (CircuitView *view : std::as_const(m_views))
         view->follow(*m_state);
 }

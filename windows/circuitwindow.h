@@ -18,6 +18,7 @@
 class Announcer;
 class CircuitState;
 class CircuitView;
+class HiddenValues;
 class LevelsView;
 class PanelHost;
 class Replay;
@@ -59,6 +60,8 @@ public:
     // Where optional panels stand beside the drawing.
     PanelHost *panels();
     Announcer *announcer() const { return m_announcer; }
+    // What the window keeps from the student, in class mode and while predicting.
+    HiddenValues *hiddenValues() const { return m_hiddenValues; }
 
     // From now on the view follows the circuit, after the views given before it. The
     // window does not own it.
@@ -122,6 +125,7 @@ private:
     SignalNetlist m_netlist;
     std::unique_ptr<WireProbe> m_probe;
     Announcer *m_announcer = nullptr;
+    HiddenValues *m_hiddenValues = nullptr;
     ToolTips *m_toolTips = nullptr;
     LevelsView *m_levels = nullptr;
     Replay *m_replay = nullptr;

@@ -5,6 +5,7 @@
 #include "circuitstate.h"
 #include "circuitwindow.h"
 #include "display.h"
+#include "hiddenvalues.h"
 #include "imagewidget.h"
 #include "schematicaccess.h"
 #include "shapewidget.h"
@@ -60,6 +61,17 @@ QList<int> displayed(const CircuitWindow &window) {
     return values;
 }
 
+// Whether the part's window keeps its signals, or its product too, from the student.
+bool signalsHidden(const QWidget *part) {
+    const HiddenValues *hidden = HiddenValues::of(part);
+    return hidden && hidden->signalsHidden();
+}
+
+bool productHidden(const QWidget *part) {
+    const HiddenValues *hidden = HiddenValues::of(part);
+    return hidden && hidden->productHidden();
+}
+
 } // namespace
 
 QString StateTexts::spokenBits(const QString &digits) {
@@ -77,13 +89,13 @@ QString StateTexts::numbers(const CircuitWindow &window) {
         values << ledValue(window, letter);
     // Only a reset leaves the display apart from the LEDs: it keeps the last product.
     const QList<int> shown = displayed(window);
-    if (shown.size() == 3 && shown != values)
+    if (shown.size() == 3 && shown != values && !productHidden(&window))
         return tr("The display shows %1 times %2 equals %3, from before; all switches are open.")
             .arg(shown[0])
             .arg(shown[1])
             .arg(shown[2]);
     QStringList parts;
-    for (qsizetype i = 0; i < 3; ++i)
+    for (qsizetype i = 0; i < (productHidden(&window) ? 2 : 3); ++i)
         parts << tr("%1: %2").arg(names.value(i)).arg(values[i]);
     return parts.join(QStringLiteral(", "));
 }
@@ -91,9 +103,12 @@ QString StateTexts::numbers(const CircuitWindow &window) {
 QString StateTexts::toggle(const CircuitWindow &window, qsizetype switchIndex) {
     int bits = 0;
     const int product = ledValue(window, u'C', &bits);
+    const QString bit = bitOf(window.Switches[switchIndex].Image, 8);
+    const QString state = window.SwitchStates.value(switchIndex) ? tr("closed") : tr("open");
+    if (productHidden(&window))
+        return tr("%1 %2. Product hidden.").arg(bit, state);
     return tr("%1 %2. Product %3, binary %4")
-        .arg(bitOf(window.Switches[switchIndex].Image, 8),
-             window.SwitchStates.value(switchIndex) ? tr("closed") : tr("open"))
+        .arg(bit, state)
         .arg(product)
         .arg(spokenBits(QStringLiteral("%1").arg(product, bits, 2, QLatin1Char('0'))));
 }
@@ -105,6 +120,11 @@ QString StateTexts::ledToolTip(const CircuitWindow &window, qsizetype led) {
                           .arg(window.LedStates.value(led) ? 1 : 0)
                           .arg(1 << bit.mid(1).toInt())};
     if (!bit.startsWith(QLatin1Char('C')))
+        return lines.first();
+    // Its value shows in class mode, its timing does not.
+    if (productHidden(&window))
+        return {};
+    if (signalsHidden(&window))
         return lines.first();
     const CircuitState &state = window.state();
     const CircuitModel &model = state.model();
@@ -119,6 +139,11 @@ QString StateTexts::ledToolTip(const CircuitWindow &window, qsizetype led) {
 
 void StateTexts::describeAndGate(ImageWidget *gate, int multiplierBit, int multiplicandBit,
                                  bool output) {
+    if (signalsHidden(gate)) {
+        gate->setToolTip(QStringLiteral("A%1 \u00b7 B%2").arg(multiplierBit).arg(multiplicandBit));
+        screenreader::setName(gate, tr("A%1 and B%2").arg(multiplierBit).arg(multiplicandBit));
+        return;
+    }
     gate->setToolTip(QStringLiteral("A%1 \u00b7 B%2 = %3")
                          .arg(multiplierBit)
                          .arg(multiplicandBit)
@@ -129,6 +154,11 @@ void StateTexts::describeAndGate(ImageWidget *gate, int multiplierBit, int multi
 }
 
 void StateTexts::describeHalfAdder(ImageWidget *adder, const THalfAdderSignals &values) {
+    if (signalsHidden(adder)) {
+        adder->setToolTip(tr("Half adder"));
+        screenreader::setName(adder, tr("Half adder"));
+        return;
+    }
     const QString text = tr("Half adder: %1 + %2 = sum %3, carry %4")
                              .arg(values.X)
                              .arg(values.Y)
@@ -139,6 +169,11 @@ void StateTexts::describeHalfAdder(ImageWidget *adder, const THalfAdderSignals &
 }
 
 void StateTexts::describeAdder(QWidget *adder, const TAdderSignals &values) {
+    if (signalsHidden(adder)) {
+        adder->setToolTip(tr("4-bit adder"));
+        screenreader::setName(adder, tr("4-bit adder"));
+        return;
+    }
     adder->setToolTip(tr("4-bit adder\nX = %1\nY = %2\nsum = %3, carry %4")
                           .arg(bits(values.X), bits(values.Y), bits(values.Sum))
                           .arg(values.CarryOut ? 1 : 0));
@@ -173,8 +208,10 @@ void StateTexts::describeGrid(QTableWidget *grid, int bitColumns) {
                 continue;
             const QString value = cell->text().trimmed();
             // The decimal value is the one read on its own: "Number 1: 2", not "Number 1 2".
-            cell->setData(Qt::AccessibleTextRole,
-                          column == bitColumns + 2 ? tr("%1: %2").arg(number, value) : value);
+            // A blank cell (a hidden product) is read as blank.
+            cell->setData(Qt::AccessibleTextRole, column == bitColumns + 2 && !value.isEmpty()
+                                                      ? tr("%1: %2").arg(number, value)
+                                                      : value);
         }
     }
 }

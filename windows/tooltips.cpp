@@ -15,7 +15,12 @@ void ToolTips::write(QWidget *widget, Writer writer) {
     widget->installEventFilter(this);
 }
 
-void ToolTips::follow() {
+void ToolTips::follow(bool valuesHidden) {
+    if (valuesHidden) {
+        for (auto written = m_writers.cbegin(); written != m_writers.cend(); ++written)
+            static_cast<QWidget *>(written.key())->setToolTip(QString());
+        return;
+    }
     if (!QToolTip::isVisible())
         return;
     QWidget *under = QApplication::widgetAt(QCursor::pos());

@@ -24,12 +24,13 @@ public:
 
     void write(QWidget *widget, Writer writer);
     // After a change of state: a tooltip of this window on screen now says the new state.
-    void follow();
+    // While the values are hidden, none written before stays behind to be read.
+    void follow(bool valuesHidden = false);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *m_window;
-    QHash<const QObject *, Writer> m_writers;
+    QHash<QObject *, Writer> m_writers;
 };

@@ -4,6 +4,7 @@
 
 #include "circuitstate.h"
 #include "circuitwindow.h"
+#include "hiddenvalues.h"
 #include "operandentry.h"
 #include "panelhost.h"
 #include "settings.h"
@@ -84,6 +85,7 @@ Working::Working(CircuitWindow *window) : QObject(window), m_window(window) {
     m_action->setShortcut(Qt::Key_W);
     connect(m_action, &QAction::toggled, this, &Working::setShown);
     window->addAction(m_action);
+    window->hiddenValues()->addCommand(m_action);
     for (int unit = 0; unit < 2; ++unit) {
         auto *type =
             new QAction(unit == 0 ? tr("Type A as a number") : tr("Type B as a number"), window);
@@ -91,6 +93,7 @@ Working::Working(CircuitWindow *window) : QObject(window), m_window(window) {
                                     : QKeySequence(Qt::CTRL | Qt::Key_B));
         connect(type, &QAction::triggered, this, [this, unit] { focusEntry(unit); });
         window->addAction(type);
+        window->hiddenValues()->addCommand(type);
     }
     // Another window may have changed the choice since this one was last shown.
     window->installEventFilter(this);

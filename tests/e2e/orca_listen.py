@@ -416,6 +416,28 @@ def german(student, program_path, scratch):
         student.no_replies.append(("the German program", german.end()))
 
 
+def exercise(student):
+    """An exercise heard: its task as it starts, the product typed as a number, then after
+    Enter the marks, the last thing said, and the summary on Escape."""
+    _, said = student.press("E starts an exercise and speaks its task", ["e"],
+                            r"^notification Exercise 1 of 10: \d+ × \d+\. Click the product "
+                            r"LEDs you expect to light, then press Enter\.$")
+    task = next(re.search(r"(\d+) × (\d+)", s) for s in said if s.startswith("notification Exercise"))
+    product = int(task[1]) * int(task[2])
+    since = student.orca.size()
+    student.press("Enter after the typed product speaks the marks", [*str(product), "Return"],
+                  r"^notification C0 predicted (lit|dark), is (lit|dark): right\. .*Right\. "
+                  r"1 of 1 right\.$")
+    time.sleep(1)
+    said = [s for s in student.orca.spoken(since) if not is_key_echo(s)]
+    if not said[-1].endswith("1 of 1 right."):
+        raise Failure(f"something was said after the marks: {said}")
+    print("PASS: the marks are the last thing said")
+    student.press("Escape ends the set with its summary", ["Escape"], r"Exercises done",
+                  r"1 of 1 right in ")
+    student.press("Escape closes the summary", ["Escape"], r"^Close push button")
+
+
 def walk(program_path, scratch):
     orca = Orca(scratch)
     orca.start()
@@ -488,6 +510,7 @@ def walk(program_path, scratch):
         student.press("N says the display is from before the reset", ["n"],
                       r"^notification The display shows 2 times 2 equals 4, from before; all "
                       r"switches are open\.$")
+        exercise(student)
         student.press("Space on Close", ["space"], r"^2x2-bits multiplier push button")
 
         student.press("Tab reaches the 4x2 button", ["Tab"], r"^4x2-bits multiplier push button")

@@ -5,12 +5,11 @@
 // while predicting, the switches held, the marks and score after Enter, the summary, and
 // the window as before outside a set.
 
-#include "circuittest.h"
-#include "exercisemode.h"
+#include "binmult.h"
+#include "exercisetest.h"
 #include "levelsview.h"
 #include "predictled.h"
 #include "replay.h"
-#include "settings.h"
 
 #include "announcer.h"
 #include "circuitstate.h"
@@ -18,17 +17,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace circuittest;
+using namespace exercisetest;
 
 namespace {
-
-ExerciseMode *modeOf(CircuitWindow *window) {
-    return window->findChild<ExerciseMode *>(QStringLiteral("exercises"));
-}
 
 QLabel *captionOf(CircuitWindow *window) {
     return window->findChild<QLabel *>(QStringLiteral("exerciseCaption"));
@@ -46,16 +43,6 @@ QStringList toolTipWalk(CircuitWindow *window) {
             texts << widget->objectName() + ": " + text;
     }
     return texts;
-}
-
-// The switch states a and b give, A bits first.
-TStatus switchesFor(const CircuitKind &kind, int a, int b) {
-    TStatus states;
-    for (int bit = 0; bit < kind.multiplierBits; ++bit)
-        states << bool(a >> bit & 1);
-    for (int bit = 0; bit < kind.multiplicandBits; ++bit)
-        states << bool(b >> bit & 1);
-    return states;
 }
 
 void typeText(QWidget *window, const QString &text) {
@@ -78,12 +65,8 @@ private slots:
     void initTestCase() { m_fixture.initTestCase(); }
     void init() { m_fixture.init(); }
     void cleanup() {
-        for (const CircuitKind &kind : circuitKinds())
-            if (ExerciseMode *mode = modeOf(kind.window()); mode && mode->summary())
-                mode->summary()->close();
+        endExercises();
         m_fixture.cleanup();
-        // Class mode is remembered: no test leaves it on for the next.
-        settings::remembered().remove("exercises/classMode");
     }
     void cleanupTestCase() { m_fixture.cleanupTestCase(); }
 
@@ -97,8 +80,12 @@ private slots:
     void classMode();
     void returnAndClose_data() { windowRows(); }
     void returnAndClose();
-    void marksSaidLast_data() { windowRows(); }
+    void marksDroppedOnMovingOn_data() { windowRows(); }
+    void marksDroppedOnMovingOn();
+    void marksSaidLast_data();
     void marksSaidLast();
+    void aboutSaysClassMode_data();
+    void aboutSaysClassMode();
 
 private:
     CircuitFixture m_fixture;
@@ -197,6 +184,9 @@ void TestExerciseMode::predictAndCheck() {
     QVERIFY(window->replay()->running());
     QCOMPARE(window->replay()->length(), window->state().settledAfter());
     QVERIFY(captionOf(window)->text().contains("Right. 1 of 1 right."));
+    // Said once the replay is over.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->replay()->running(), 10000);
+    QTRY_VERIFY(window->announcer()->lastMessage().contains("right."));
     const QString said = window->announcer()->lastMessage();
     QVERIFY2(
         said.startsWith(
@@ -217,7 +207,8 @@ void TestExerciseMode::predictAndCheck() {
     for (int bit = 1; bit < productBits; ++bit)
         QCOMPARE(mode->predictLeds()[bit]->mark(), PredictLed::Right);
     QVERIFY(captionOf(window)->text().contains("1 of 2 right."));
-    QVERIFY(window->announcer()->lastMessage().contains(
+    QTest::keyClick(window, Qt::Key_Escape); // the replay stops, the marks are said
+    QTRY_VERIFY(window->announcer()->lastMessage().contains(
         QStringLiteral("C0 predicted %1, is %2: wrong.")
             .arg(wrong & 1 ? "lit" : "dark", wrong & 1 ? "dark" : "lit")));
 
@@ -350,9 +341,9 @@ void TestExerciseMode::returnAndClose() {
     QVERIFY(!mode->summary());
 }
 
-// Each sentence of the replay after Enter cuts short what was said before it: the marks
-// are said again once it is over, unless the student has moved on.
-void TestExerciseMode::marksSaidLast() {
+// A student who moves on while the replay after Enter still plays hears the next task,
+// not the marks they left behind.
+void TestExerciseMode::marksDroppedOnMovingOn() {
     QFETCH(const CircuitKind *, kind);
     CircuitWindow *window = kind->window();
     ExerciseMode::setSeed(7);
@@ -360,22 +351,88 @@ void TestExerciseMode::marksSaidLast() {
     QTest::keyClick(window, Qt::Key_E);
     typeText(window, QString::number(set[0].a * set[0].b));
     QTest::keyClick(window, Qt::Key_Return);
-    const QString marks = window->announcer()->lastMessage();
-    QVERIFY2(marks.endsWith("Right. 1 of 1 right."), qPrintable(marks));
     QVERIFY(window->replay()->running());
-    QSignalSpy said(window->announcer(), &Announcer::announced);
+    QTest::keyClick(window, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!window->replay()->running(), 10000);
-    QTRY_COMPARE(window->announcer()->lastMessage(), marks);
-    QVERIFY(said.size() >= 2);
+    QTest::qWait(400);
+    QCOMPARE(window->announcer()->lastMessage(), captionOf(window)->text());
+    QVERIFY(!window->announcer()->lastMessage().contains("predicted"));
+    endSet(window, modeOf(window));
+}
 
-    QTest::keyClick(window, Qt::Key_Return);
-    typeText(window, QString::number(set[1].a * set[1].b));
+void TestExerciseMode::marksSaidLast_data() {
+    addWindowColumn();
+    QTest::addColumn<bool>("escape");
+    for (const CircuitKind &kind : circuitKinds()) {
+        windowRow(kind) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, replay stopped").arg(kind.id)))
+            << &kind << true;
+    }
+}
+
+// After Enter the replay speaks its frames, played to the end or stopped by Escape; the
+// marks come after all of it, and nothing follows them.
+void TestExerciseMode::marksSaidLast() {
+    QFETCH(const CircuitKind *, kind);
+    QFETCH(bool, escape);
+    CircuitWindow *window = kind->window();
+    ExerciseMode *mode = modeOf(window);
+    const int a = (1 << kind->multiplierBits) - 1, b = (1 << kind->multiplicandBits) - 1;
+    mode->start({Exercise{Exercise::Product, a, b}}, QStringLiteral("test"));
+    typeText(window, QString::number(a * b));
+    QSignalSpy heard(window->announcer(), &Announcer::announced);
     QTest::keyClick(window, Qt::Key_Return);
     QVERIFY(window->replay()->running());
-    QTest::keyClick(window, Qt::Key_Return);
-    QTest::qWait(50);
-    QCOMPARE(window->announcer()->lastMessage(), captionOf(window)->text());
-    endSet(window, modeOf(window));
+    if (escape)
+        QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->replay()->running(), 10000);
+    QTRY_VERIFY(!heard.isEmpty() && heard.last()[0].toString().endsWith("1 of 1 right."));
+    QTest::qWait(400); // a frame's time and more: nothing further is said
+    QStringList said;
+    for (const QList<QVariant> &message : std::as_const(heard))
+        said << message[0].toString();
+    QVERIFY2(said.last().startsWith("C0 predicted lit, is lit: right."), qPrintable(said.last()));
+    QCOMPARE(said.filter("predicted").size(), 1);
+    // The replay spoke before them: from all switches open, its first frame at least, and
+    // played to the end, how it settled.
+    QVERIFY2(said.first().startsWith("Delay 0: "), qPrintable(said.join('\n')));
+    QCOMPARE(said.filter(QRegularExpression("^Settled after")).size(), escape ? 0 : 1);
+    if (!escape)
+        QCOMPARE(said.filter(QRegularExpression("^Delay \\d+:")).size(),
+                 window->state().settledAfter() + 1);
+}
+
+void TestExerciseMode::aboutSaysClassMode_data() {
+    addWindowColumn();
+    QTest::addColumn<bool>("remembered");
+    QTest::addColumn<bool>("forTheRun");
+    const CircuitKind *kind = &circuitKinds()[0];
+    QTest::newRow("off") << kind << false << false;
+    QTest::newRow("from the context menu") << kind << true << false;
+    QTest::newRow("--class") << kind << false << true;
+}
+
+// The About box says so when class mode is on, whichever way it was switched on.
+void TestExerciseMode::aboutSaysClassMode() {
+    QFETCH(const CircuitKind *, kind);
+    QFETCH(bool, remembered);
+    QFETCH(bool, forTheRun);
+    if (remembered)
+        modeOf(kind->window())->classAction()->trigger();
+    ExerciseMode::setClassModeForRun(forTheRun);
+    QString text;
+    QTimer::singleShot(0, this, [&text] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    fBinMult->mHelpAboutClick();
+    ExerciseMode::setClassModeForRun(false);
+    QVERIFY2(text.startsWith("Electronics simulation."), qPrintable(text));
+    QCOMPARE(text.endsWith("Class mode is on: the circuit windows hide the signal levels, the "
+                           "replay, the probes and the value tooltips."),
+             remembered || forTheRun);
 }
 
 QTEST_MAIN(TestExerciseMode)
