@@ -449,6 +449,17 @@
     </message>
 </context>
 <context>
+    <name>ProbedWires</name>
+    <message>
+        <source>Remove from the timing diagram</source>
+        <translation>Aus dem Zeitdiagramm entfernen</translation>
+    </message>
+    <message>
+        <source>Add to the timing diagram</source>
+        <translation>Zum Zeitdiagramm hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
@@ -1031,6 +1042,10 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Probe %1, %2</source>
+        <translation>Messpunkt %1, %2</translation>
     </message>
 </context>
 <context>

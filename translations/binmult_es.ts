@@ -449,6 +449,17 @@
     </message>
 </context>
 <context>
+    <name>ProbedWires</name>
+    <message>
+        <source>Remove from the timing diagram</source>
+        <translation>Quitar del diagrama de tiempos</translation>
+    </message>
+    <message>
+        <source>Add to the timing diagram</source>
+        <translation>Añadir al diagrama de tiempos</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
@@ -1031,6 +1042,10 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Probe %1, %2</source>
+        <translation>Sonda %1, %2</translation>
     </message>
 </context>
 <context>

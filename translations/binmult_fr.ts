@@ -449,6 +449,17 @@
     </message>
 </context>
 <context>
+    <name>ProbedWires</name>
+    <message>
+        <source>Remove from the timing diagram</source>
+        <translation>Retirer du chronogramme</translation>
+    </message>
+    <message>
+        <source>Add to the timing diagram</source>
+        <translation>Ajouter au chronogramme</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
@@ -1031,6 +1042,10 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Probe %1, %2</source>
+        <translation>Sonde %1, %2</translation>
     </message>
 </context>
 <context>

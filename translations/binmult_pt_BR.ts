@@ -449,6 +449,17 @@
     </message>
 </context>
 <context>
+    <name>ProbedWires</name>
+    <message>
+        <source>Remove from the timing diagram</source>
+        <translation>Remover do diagrama de tempo</translation>
+    </message>
+    <message>
+        <source>Add to the timing diagram</source>
+        <translation>Adicionar ao diagrama de tempo</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
@@ -1031,6 +1042,10 @@ Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K p
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Probe %1, %2</source>
+        <translation>Ponta de prova %1, %2</translation>
     </message>
 </context>
 <context>
