@@ -5,6 +5,7 @@
 #include "circuitstate.h"
 #include "circuitwindow.h"
 #include "panelcommand.h"
+#include "probekeys.h"
 #include "probemarkers.h"
 #include "shapelayer.h"
 #include "timingdiagram.h"
@@ -24,6 +25,7 @@ ProbedWires::ProbedWires(CircuitWindow *window, PanelCommand *diagram)
         layer->installEventFilter(this);
     // The markers belong to the diagram: with it closed, the drawing is as designed.
     connect(diagram->action(), &QAction::toggled, this, [this] { follow(); });
+    probeFromSignalTable(window, this);
 }
 
 ProbedWires *ProbedWires::of(const CircuitWindow *window) {

@@ -100,9 +100,12 @@ QRect ProbeMarkers::place(int identity, const QList<QRect> &taken) const {
         if (clear(marker, wire))
             return marker;
     }
+    // A signal inside a block has no wire to mark.
+    if (pieces.isEmpty())
+        return {};
     // A wire with no room at all still shows its number on its middle.
     QRect marker(0, 0, small, small);
-    marker.moveCenter(pieces.isEmpty() ? QPoint() : pieces.first().center());
+    marker.moveCenter(pieces.first().center());
     return marker;
 }
 
@@ -117,7 +120,8 @@ void ProbeMarkers::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QList<QRect> rects = markerRects();
     for (qsizetype i = 0; i < rects.size(); ++i)
-        TimingDiagram::paintProbeNumber(painter, rects[i], static_cast<int>(i) + 1);
+        if (!rects[i].isNull())
+            TimingDiagram::paintProbeNumber(painter, rects[i], static_cast<int>(i) + 1);
 }
 
 bool ProbeMarkers::eventFilter(QObject *watched, QEvent *event) {

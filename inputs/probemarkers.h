@@ -19,7 +19,8 @@ public:
 
     // The wires to mark, by identity, numbered from 1 in this order.
     void setWires(const std::vector<int> &identities);
-    // Where each marker is drawn, in window coordinates, in the wires' order.
+    // Where each marker is drawn, in window coordinates, in the wires' order; a null
+    // rectangle for a signal inside a block, which has no wire in the drawing.
     QList<QRect> markerRects() const;
 
 protected:

@@ -458,6 +458,14 @@
         <source>Add to the timing diagram</source>
         <translation>إضافة إلى المخطط الزمني</translation>
     </message>
+    <message>
+        <source>%1 added to the timing diagram as probe %2</source>
+        <translation>أضيف %1 إلى المخطط الزمني بوصفه المسبار %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from the timing diagram</source>
+        <translation>أزيل %1 من المخطط الزمني</translation>
+    </message>
 </context>
 <context>
     <name>Readout</name>

@@ -458,6 +458,14 @@
         <source>Add to the timing diagram</source>
         <translation>Zum Zeitdiagramm hinzufügen</translation>
     </message>
+    <message>
+        <source>%1 added to the timing diagram as probe %2</source>
+        <translation>%1 zum Zeitdiagramm hinzugefügt als Messpunkt %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from the timing diagram</source>
+        <translation>%1 aus dem Zeitdiagramm entfernt</translation>
+    </message>
 </context>
 <context>
     <name>Readout</name>

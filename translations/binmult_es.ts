@@ -458,6 +458,14 @@
         <source>Add to the timing diagram</source>
         <translation>Añadir al diagrama de tiempos</translation>
     </message>
+    <message>
+        <source>%1 added to the timing diagram as probe %2</source>
+        <translation>%1 añadido al diagrama de tiempos como sonda %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from the timing diagram</source>
+        <translation>%1 quitado del diagrama de tiempos</translation>
+    </message>
 </context>
 <context>
     <name>Readout</name>

@@ -458,6 +458,14 @@
         <source>Add to the timing diagram</source>
         <translation>Ajouter au chronogramme</translation>
     </message>
+    <message>
+        <source>%1 added to the timing diagram as probe %2</source>
+        <translation>%1 ajouté au chronogramme comme sonde %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from the timing diagram</source>
+        <translation>%1 retiré du chronogramme</translation>
+    </message>
 </context>
 <context>
     <name>Readout</name>

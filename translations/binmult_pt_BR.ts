@@ -458,6 +458,14 @@
         <source>Add to the timing diagram</source>
         <translation>Adicionar ao diagrama de tempo</translation>
     </message>
+    <message>
+        <source>%1 added to the timing diagram as probe %2</source>
+        <translation>%1 adicionado ao diagrama de tempo como ponta de prova %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from the timing diagram</source>
+        <translation>%1 removido do diagrama de tempo</translation>
+    </message>
 </context>
 <context>
     <name>Readout</name>

@@ -5,6 +5,7 @@
 // and the numbered markers in the drawing, placed clear of every part and renumbered as
 // wires leave.
 
+#include "announcer.h"
 #include "circuitstate.h"
 #include "circuittest.h"
 #include "levelsview.h"
@@ -15,6 +16,7 @@
 #include "wireprobe.h"
 
 #include <QMenu>
+#include <QSignalSpy>
 
 using namespace circuittest;
 
@@ -265,6 +267,53 @@ private slots:
         QTest::keyClick(window, Qt::Key_D);
         QVERIFY(wires->markers()->isVisible());
         QCOMPARE(wires->markers()->markerRects().size(), markers.size() - 1);
+    }
+
+    // By keyboard, in the signals table: Insert adds the focused row's signal, named as the
+    // row names it, and says so; Delete takes it out. Every named row can be probed, the
+    // signals inside the adder blocks too.
+    void signalsTableProbesByKey_data() { windowRows(); }
+    void signalsTableProbesByKey() {
+        QFETCH(const CircuitKind *, kind);
+        CircuitWindow *window = kind->window();
+        QTest::keyClick(window->windowHandle(), Qt::Key_S);
+        auto *table = window->findChild<QTableWidget *>(QStringLiteral("signalTable"));
+        QVERIFY(table && table->hasFocus());
+        ProbedWires *wires = ProbedWires::of(window);
+        QSignalSpy said(window->announcer(), &Announcer::announced);
+        QTest::keyClick(table, Qt::Key_Insert);
+        auto *diagram = window->findChild<TimingDiagram *>();
+        QVERIFY(diagram && diagram->isVisible());
+        QVERIFY(table->hasFocus());
+        QCOMPARE(probeTrace(diagram, 1)->name, table->item(0, 0)->text());
+        QCOMPARE(said.last().first().toString(),
+                 QStringLiteral("%1 added to the timing diagram as probe 1")
+                     .arg(table->item(0, 0)->text()));
+        for (int row = 1; row < table->rowCount(); ++row) {
+            QTest::keyClick(table, Qt::Key_Down);
+            QTest::keyClick(table, Qt::Key_Insert);
+        }
+        // Each row the probe names, in order; a row without a name gives no trace.
+        QStringList named;
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (!table->item(row, 0)->text().isEmpty())
+                named << table->item(row, 0)->text();
+        QStringList traced;
+        for (int number = 1; probeTrace(diagram, number); ++number)
+            traced << probeTrace(diagram, number)->name;
+        QCOMPARE(traced, named);
+        QCOMPARE(wires->probed().size(), static_cast<std::size_t>(named.size()));
+        // Taken out again from a named row: the ones before keep their numbers.
+        int last = table->rowCount() - 1;
+        while (table->item(last, 0)->text().isEmpty())
+            --last;
+        table->setCurrentCell(last, 0);
+        QTest::keyClick(table, Qt::Key_Delete);
+        QCOMPARE(wires->probed().size(), static_cast<std::size_t>(named.size() - 1));
+        QCOMPARE(said.last().first().toString(),
+                 QStringLiteral("%1 removed from the timing diagram").arg(named.last()));
+        QCOMPARE(probeTrace(diagram, 1)->name, table->item(0, 0)->text());
+        QTest::keyClick(window->windowHandle(), Qt::Key_S);
     }
 };
 
