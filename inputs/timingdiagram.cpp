@@ -98,13 +98,16 @@ int TimingDiagram::rowHeight() const {
     return fontMetrics().height() + 8;
 }
 
-// Wide enough for the longest name, a probed wire's behind its number.
+// Wide enough for the longest name, a probed wire's behind its number, but for no more
+// than two fifths of the diagram: a long name is cut short rather than the steps.
 int TimingDiagram::nameWidth() const {
-    int widest = fontMetrics().horizontalAdvance(QStringLiteral("C00"));
+    const int bits = fontMetrics().horizontalAdvance(QStringLiteral("C00")) + 8;
+    int widest = bits;
     for (const Trace &trace : m_traces)
         if (trace.probe)
-            widest = std::max(widest, fontMetrics().horizontalAdvance(trace.name) + rowHeight());
-    return widest + 8;
+            widest =
+                std::max(widest, fontMetrics().horizontalAdvance(trace.name) + rowHeight() + 8);
+    return std::max(bits, std::min(widest, width() * 2 / 5));
 }
 
 void TimingDiagram::paintProbeNumber(QPainter &painter, const QRect &circle, int number) {
@@ -138,7 +141,10 @@ QPoint TimingDiagram::levelPoint(int trace, int delay, bool level) const {
 }
 
 QSize TimingDiagram::sizeHint() const {
-    return {nameWidth() + 24 * 16, rowHeight() * (static_cast<int>(m_traces.size()) + 1)};
+    // As wide as with the bits' names alone: a probed wire's name takes its room from the
+    // steps, up to its share.
+    return {fontMetrics().horizontalAdvance(QStringLiteral("C00")) + 8 + 24 * 16,
+            rowHeight() * (static_cast<int>(m_traces.size()) + 1)};
 }
 
 void TimingDiagram::paintEvent(QPaintEvent *event) {
@@ -159,8 +165,10 @@ void TimingDiagram::paintEvent(QPaintEvent *event) {
         const Trace &trace = m_traces[static_cast<std::size_t>(t)];
         const int top = row * (t + 1);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(0, top, nameWidth() - 4, row), Qt::AlignRight | Qt::AlignVCenter,
-                         trace.name);
+        const int room = nameWidth() - 4 - (trace.probe ? row : 0);
+        painter.drawText(QRect(nameWidth() - 4 - room, top, room, row),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         fontMetrics().elidedText(trace.name, Qt::ElideRight, room));
         if (trace.probe)
             paintProbeNumber(painter, QRect(2, top + 3, row - 6, row - 6), trace.probe);
         painter.setPen(QPen(traceColor(), 2));

@@ -174,6 +174,15 @@ private slots:
             QCOMPARE(piece->levelColor().isValid(), trace[delay]);
         }
         QTest::keyClick(window, Qt::Key_Escape);
+        // Drawn on its line at every delay, however long its name.
+        const QImage picture = diagram->grab().toImage();
+        const int t = static_cast<int>(diagram->traces().size()) - 1;
+        for (int delay = 0; delay < trace.size(); ++delay) {
+            QCOMPARE(picture.pixelColor(diagram->levelPoint(t, delay, trace[delay])),
+                     TimingDiagram::traceColor());
+            QVERIFY(picture.pixelColor(diagram->levelPoint(t, delay, !trace[delay])) !=
+                    TimingDiagram::traceColor());
+        }
 
         // A probed wire's menu offers to take it out again, and that takes its trace.
         QCOMPARE(contextMenu(window, pointOnWire(window, identity),
