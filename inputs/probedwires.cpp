@@ -64,7 +64,6 @@ void ProbedWires::follow() {
         static_cast<TimingDiagram *>(m_diagram->panel())->setProbedWires(std::move(wires));
     }
     m_markers->setWires(m_diagram->action()->isChecked() ? m_probed : std::vector<int>{});
-    emit changed();
 }
 
 int ProbedWires::wireAt(QPoint inWindow) const {

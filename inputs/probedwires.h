@@ -33,9 +33,6 @@ public:
     int wireAt(QPoint inWindow) const;
     ProbeMarkers *markers() const { return m_markers; }
 
-signals:
-    void changed();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
