@@ -13,6 +13,7 @@
 #include "counting.h"
 #include "inputtable.h"
 #include "startup.h"
+#include "steptiming.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,21 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    return samples[samples.size() / 2];
-}
-
-double percentile99(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    return samples[static_cast<std::size_t>(0.99 * static_cast<double>(samples.size() - 1))];
-}
 
 void opening(CircuitWindow *window) {
     QElapsedTimer timer;
@@ -49,42 +39,39 @@ void opening(CircuitWindow *window) {
                 static_cast<double>(timer.nsecsElapsed()) / 1e6);
 
     constexpr int rounds = 50;
-    std::vector<double> samples;
-    for (int round = 0; round < rounds; ++round) {
-        timer.start();
-        auto *made = new InputTable(window);
-        samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        delete made;
-    }
-    std::printf("4x3 table made (128 rows): median %.3f ms (%d times)\n", median(samples), rounds);
+    InputTable *made = nullptr;
+    const steptiming::StepTimes times = steptiming::timeSteps(
+        rounds, [](int) {}, [&](int) { made = new InputTable(window); }, [&](int) { delete made; });
+    std::printf("4x3 table made (128 rows): median %.3f ms (%d times)\n",
+                steptiming::percentiles(times.acted).median, rounds);
 }
 
 void countingSteps(CircuitWindow *window) {
     auto *panel = window->findChild<InputTable *>();
     for (int i = 0; i < 10; ++i)
         panel->counting()->faster();
-    std::vector<double> samples, work;
-    QElapsedTimer timer;
-    constexpr int passes = 10;
-    for (int pass = 0; pass < passes; ++pass) {
-        panel->setRow(0);
-        QCoreApplication::processEvents();
-        for (int row = 1; row < panel->table()->rowCount(); ++row) {
-            timer.start();
-            // What the timer's step does: the next row's switch cycles, the table following.
-            emit panel->counting()->step();
-            work.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-            QCoreApplication::processEvents();
-            samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        }
-    }
+    // Ten passes through the rows, each from the first.
+    const int steps = panel->table()->rowCount() - 1;
+    const steptiming::StepTimes times = steptiming::timeSteps(
+        10 * steps,
+        [&](int step) {
+            if (step % steps == 0) {
+                panel->setRow(0);
+                QCoreApplication::processEvents();
+            }
+        },
+        // What the timer's step does: the next row's switch cycles, the table following.
+        [&](int) { emit panel->counting()->step(); },
+        [&](int) { QCoreApplication::processEvents(); });
+    const steptiming::Percentiles repainted = steptiming::percentiles(times.settled);
+    const steptiming::Percentiles work = steptiming::percentiles(times.acted);
     std::printf("4x3 counting step at %d ms a row, step to repainted: median %.3f ms, 99th "
                 "percentile %.3f ms (%zu steps)\n",
-                panel->counting()->interval(), median(samples), percentile99(samples),
-                samples.size());
+                panel->counting()->interval(), repainted.median, repainted.p99,
+                times.settled.size());
     std::printf("4x3 counting step, its switch cycles and the table following, before the "
                 "repaint: median %.3f ms, 99th percentile %.3f ms\n",
-                median(work), percentile99(work));
+                work.median, work.p99);
 }
 
 } // namespace

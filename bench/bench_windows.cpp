@@ -21,6 +21,7 @@
 #include "replay.h"
 #include "shapewidget.h"
 #include "startup.h"
+#include "steptiming.h"
 #include "switchpanel.h"
 #include "workingpanel.h"
 
@@ -30,23 +31,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-struct Percentiles {
-    double median, p99;
-};
-
-Percentiles percentiles(std::vector<double> samples) {
-    std::ranges::sort(samples);
-    const auto at = [&](double q) {
-        return samples[static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1))];
-    };
-    return {at(0.5), at(0.99)};
-}
 
 void panelPass() {
     QWidget parent;
@@ -87,49 +75,56 @@ void switchCycle(const char *title, CircuitWindow *window, bool levels = false,
     if (!QTest::qWaitForWindowExposed(window))
         return;
     QCoreApplication::processEvents();
+    // Paints of the clicked switch; the inside views' paints, each counted.
     int paints = 0;
+    const QObject *clicked = nullptr;
     struct PaintCounter : QObject {
         int *paints;
-        explicit PaintCounter(int *count) : paints(count) {}
-        bool eventFilter(QObject *, QEvent *event) override {
-            if (event->type() == QEvent::Paint)
+        const QObject *const *only;
+        PaintCounter(int *count, const QObject *const *watched) : paints(count), only(watched) {}
+        bool eventFilter(QObject *watched, QEvent *event) override {
+            if (event->type() == QEvent::Paint && (!*only || watched == *only))
                 ++*paints;
             return false;
         }
-    } counter(&paints);
-    int insidePaints = 0, insidePaintsInAll = 0;
-    PaintCounter insideCounter(&insidePaints);
+    } counter(&paints, &clicked);
+    for (const TSwitch &part : std::as_const(window->Switches))
+        part.Image->installEventFilter(&counter);
+    int insidePaints = 0;
+    const QObject *anyInside = nullptr;
+    PaintCounter insideCounter(&insidePaints, &anyInside);
     for (QWidget *drawing : inside)
         drawing->installEventFilter(&insideCounter);
     constexpr int cycles = 3000;
-    std::vector<double> samples;
-    QElapsedTimer timer;
-    for (int cycle = 0; cycle < cycles; ++cycle) {
-        const auto &image = window->Switches[cycle % window->Switches.size()].Image;
-        image->installEventFilter(&counter);
-        const QPoint centre = image->mapTo(window, image->rect().center());
-        paints = 0;
-        insidePaints = 0;
-        timer.start();
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
-        // The clicked switch moved, so it is repainted with the rest of the update.
-        while (paints == 0)
-            QCoreApplication::processEvents();
-        // The inside views' repaints, asked for in the same cycle, wherever anything changed.
-        if (!inside.isEmpty())
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        insidePaintsInAll += insidePaints;
-        image->removeEventFilter(&counter);
-    }
-    const Percentiles p = percentiles(samples);
+    QPoint centre;
+    const steptiming::StepTimes times = steptiming::timeSteps(
+        cycles,
+        [&](int cycle) {
+            const auto &image = window->Switches[cycle % window->Switches.size()].Image;
+            clicked = image;
+            centre = image->mapTo(window, image->rect().center());
+            paints = 0;
+        },
+        [&](int) { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre); },
+        [&](int) {
+            // The clicked switch moved, so it is repainted with the rest of the update.
+            while (paints == 0)
+                QCoreApplication::processEvents();
+            // The inside views' repaints, asked for in the same cycle, wherever anything
+            // changed.
+            if (!inside.isEmpty())
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        });
+    for (const TSwitch &part : std::as_const(window->Switches))
+        part.Image->removeEventFilter(&counter);
+    const steptiming::Percentiles p = steptiming::percentiles(times.settled);
     std::printf("%s switch cycle%s%s, click to repainted: median %.3f ms, 99th percentile %.3f ms "
                 "(%d cycles)\n",
                 title, levels ? " with the levels view on" : "",
                 inside.isEmpty() ? "" : " and every inside view open", p.median, p.p99, cycles);
     if (!inside.isEmpty())
         std::printf("  the inside views painted %.2f times per cycle\n",
-                    static_cast<double>(insidePaintsInAll) / cycles);
+                    static_cast<double>(insidePaints) / cycles);
     for (QWidget *drawing : inside)
         drawing->removeEventFilter(&insideCounter);
     window->levelsView()->setShown(false);

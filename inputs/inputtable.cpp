@@ -5,6 +5,7 @@
 #include "circuitstate.h"
 #include "circuitwindow.h"
 #include "counting.h"
+#include "plaincells.h"
 #include "switchsetting.h"
 #include "tableexport.h"
 
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -45,6 +47,16 @@ InputTable::InputTable(CircuitWindow *window)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
+    m_table->setItemDelegate(new PlainCells(m_table));
+    // A row is always selected, so every column's heading is always highlighted. Drawn so
+    // once, with a selection of their own that stays empty, the headings are not
+    // repainted at every change of row, which selects across all of them.
+    QHeaderView *headings = m_table->horizontalHeader();
+    headings->setHighlightSections(false);
+    headings->setSelectionModel(new QItemSelectionModel(m_table->model(), headings));
+    QFont bold = headings->font();
+    bold.setBold(true);
+    headings->setFont(bold);
     m_table->installEventFilter(this);
     fill();
     connect(m_table, &QTableWidget::cellClicked, this, [this](int row) { setRow(row); });
@@ -107,9 +119,19 @@ void InputTable::follow(const CircuitState &state) {
 
 void InputTable::showRow(int row) {
     const QSignalBlocker quiet(m_table);
-    m_table->setCurrentCell(row, m_table->currentColumn() < 0 ? 0 : m_table->currentColumn());
-    m_table->selectRow(row);
-    m_table->scrollToItem(m_table->item(row, 0));
+    // A row below the view, or cut by its edge, comes in at its top: counting through scrolls a
+    // page at a time, not at every row, and a scroll repaints the whole view. Asked before the
+    // current cell moves, which scrolls it just into view.
+    const QModelIndex shown = m_table->model()->index(row, 0);
+    // The row's own height, its grid line included, as scrolling measures it.
+    if (m_table->rowViewportPosition(row) + m_table->rowHeight(row) > m_table->viewport()->height())
+        m_table->scrollTo(shown, QAbstractItemView::PositionAtTop);
+    // One change of the current cell selects its row too: only the rows whose highlight
+    // changes are repainted.
+    m_table->selectionModel()->setCurrentIndex(
+        m_table->model()->index(row, m_table->currentColumn() < 0 ? 0 : m_table->currentColumn()),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_table->scrollTo(shown);
 }
 
 void InputTable::showEvent(QShowEvent *event) {

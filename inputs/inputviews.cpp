@@ -8,6 +8,7 @@
 #include "hiddenvalues.h"
 #include "inputtable.h"
 #include "panelcommand.h"
+#include "probedwires.h"
 #include "slowestchange.h"
 #include "timingdiagram.h"
 
@@ -28,9 +29,12 @@ void attachInputViews(const QList<CircuitWindow *> &windows) {
         new PanelCommand(window, InputTable::tr("Every input"), QKeySequence(Qt::Key_T),
                          QStringLiteral("everyInput"),
                          [](CircuitWindow *w) { return followingView(w, new InputTable(w)); });
-        new PanelCommand(window, TimingDiagram::tr("Timing diagram"), QKeySequence(Qt::Key_D),
-                         QStringLiteral("timingDiagram"),
-                         [](CircuitWindow *w) { return followingView(w, new TimingDiagram(w)); });
+        auto *diagram =
+            new PanelCommand(window, TimingDiagram::tr("Timing diagram"), QKeySequence(Qt::Key_D),
+                             QStringLiteral("timingDiagram"), [](CircuitWindow *w) {
+                                 return followingView(w, new TimingDiagram(w));
+                             });
+        new ProbedWires(window, diagram);
         auto *slowest = new QAction(CircuitFacts::tr("Find the slowest change"), window);
         slowest->setObjectName(QStringLiteral("slowestChangeAction"));
         // No key of its own: S reads the signals.

@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 TimingDiagram::TimingDiagram(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("timingDiagram"));
     setAccessibleName(tr("Timing diagram"));
@@ -26,15 +28,27 @@ TimingDiagram::TimingDiagram(QWidget *parent) : QWidget(parent) {
 }
 
 void TimingDiagram::follow(const CircuitState &state) {
-    const CircuitModel &model = state.model();
-    m_length = state.settledAfter();
     m_cursor = -1;
+    trace(state);
+}
+
+void TimingDiagram::setProbedWires(std::vector<ProbedWire> wires) {
+    m_probed = std::move(wires);
+    if (m_state)
+        trace(*m_state);
+}
+
+void TimingDiagram::trace(const CircuitState &state) {
+    const CircuitModel &model = state.model();
+    m_state = &state;
+    m_length = state.settledAfter();
     m_traces.clear();
-    const auto add = [&](const QString &name, int slot) {
+    const auto add = [&](const QString &name, int slot, int probe = 0) {
         Trace trace{name,
                     state.changed() ? state.timed()[static_cast<std::size_t>(slot)].Before
                                     : state.level(slot),
-                    {}};
+                    {},
+                    probe};
         for (int delay = 0; delay <= m_length; ++delay)
             trace.levels.push_back(state.levelAt(slot, delay));
         m_traces.push_back(std::move(trace));
@@ -45,6 +59,8 @@ void TimingDiagram::follow(const CircuitState &state) {
         add(QStringLiteral("B%1").arg(i), model.multiplierBits() + i);
     for (int k = model.productBits() - 1; k >= 0; --k)
         add(QStringLiteral("C%1").arg(k), model.productSlot(k));
+    for (std::size_t p = 0; p < m_probed.size(); ++p)
+        add(m_probed[p].name, model.slotOfIdentity(m_probed[p].identity), static_cast<int>(p) + 1);
     setAccessibleDescription(text().join(QLatin1Char('\n')));
     updateGeometry();
     update();
@@ -67,7 +83,9 @@ QStringList TimingDiagram::text() const {
             level = !level;
             course += tr(" until delay %1, then %2").arg(delay).arg(level ? 1 : 0);
         }
-        lines << tr("%1: %2").arg(trace.name, course);
+        const QString name =
+            trace.probe ? tr("Probe %1, %2").arg(trace.probe).arg(trace.name) : trace.name;
+        lines << tr("%1: %2").arg(name, course);
     }
     return lines;
 }
@@ -80,8 +98,31 @@ int TimingDiagram::rowHeight() const {
     return fontMetrics().height() + 8;
 }
 
+// Wide enough for the longest name, a probed wire's behind its number, but for no more
+// than two fifths of the diagram: a long name is cut short rather than the steps.
 int TimingDiagram::nameWidth() const {
-    return fontMetrics().horizontalAdvance(QStringLiteral("C00")) + 8;
+    const int bits = fontMetrics().horizontalAdvance(QStringLiteral("C00")) + 8;
+    int widest = bits;
+    for (const Trace &trace : m_traces)
+        if (trace.probe)
+            widest =
+                std::max(widest, fontMetrics().horizontalAdvance(trace.name) + rowHeight() + 8);
+    return std::max(bits, std::min(widest, width() * 2 / 5));
+}
+
+void TimingDiagram::paintProbeNumber(QPainter &painter, const QRect &circle, int number) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(traceColor());
+    painter.drawEllipse(circle);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(std::max(6, circle.height() * 2 / 3));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(circle, Qt::AlignCenter, QString::number(number));
+    painter.restore();
 }
 
 // The steps share the width: one for the level before the change, one per delay.
@@ -100,7 +141,10 @@ QPoint TimingDiagram::levelPoint(int trace, int delay, bool level) const {
 }
 
 QSize TimingDiagram::sizeHint() const {
-    return {nameWidth() + 24 * 16, rowHeight() * (static_cast<int>(m_traces.size()) + 1)};
+    // As wide as with the bits' names alone: a probed wire's name takes its room from the
+    // steps, up to its share.
+    return {fontMetrics().horizontalAdvance(QStringLiteral("C00")) + 8 + 24 * 16,
+            rowHeight() * (static_cast<int>(m_traces.size()) + 1)};
 }
 
 void TimingDiagram::paintEvent(QPaintEvent *event) {
@@ -121,8 +165,12 @@ void TimingDiagram::paintEvent(QPaintEvent *event) {
         const Trace &trace = m_traces[static_cast<std::size_t>(t)];
         const int top = row * (t + 1);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(0, top, nameWidth() - 4, row), Qt::AlignRight | Qt::AlignVCenter,
-                         trace.name);
+        const int room = nameWidth() - 4 - (trace.probe ? row : 0);
+        painter.drawText(QRect(nameWidth() - 4 - room, top, room, row),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         fontMetrics().elidedText(trace.name, Qt::ElideRight, room));
+        if (trace.probe)
+            paintProbeNumber(painter, QRect(2, top + 3, row - 6, row - 6), trace.probe);
         painter.setPen(QPen(traceColor(), 2));
         const auto yOf = [&](bool level) { return level ? top + 4 : top + row - 4; };
         bool level = trace.before;

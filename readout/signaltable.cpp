@@ -38,6 +38,8 @@ SignalTable::SignalTable(CircuitWindow *window) : QTableWidget(window), m_window
     for (int row = 0; row < rowCount(); ++row) {
         const int identity = m_identities[static_cast<std::size_t>(row)];
         setCell(row, 0, window->probe().name(identity));
+        // Which signal the row is, for a command on the focused row.
+        item(row, 0)->setData(Qt::UserRole, identity);
         setCell(row, 1, computedBy(model.slotOfIdentity(identity)));
     }
 

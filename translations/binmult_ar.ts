@@ -547,6 +547,25 @@
     </message>
 </context>
 <context>
+    <name>ProbedWires</name>
+    <message>
+        <source>Remove from the timing diagram</source>
+        <translation>إزالة من المخطط الزمني</translation>
+    </message>
+    <message>
+        <source>Add to the timing diagram</source>
+        <translation>إضافة إلى المخطط الزمني</translation>
+    </message>
+    <message>
+        <source>%1 added to the timing diagram as probe %2</source>
+        <translation>أضيف %1 إلى المخطط الزمني بوصفه المسبار %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from the timing diagram</source>
+        <translation>أزيل %1 من المخطط الزمني</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
@@ -1153,6 +1172,10 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Probe %1, %2</source>
+        <translation>المسبار %1، %2</translation>
     </message>
 </context>
 <context>

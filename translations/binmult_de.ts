@@ -539,6 +539,25 @@
     </message>
 </context>
 <context>
+    <name>ProbedWires</name>
+    <message>
+        <source>Remove from the timing diagram</source>
+        <translation>Aus dem Zeitdiagramm entfernen</translation>
+    </message>
+    <message>
+        <source>Add to the timing diagram</source>
+        <translation>Zum Zeitdiagramm hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 added to the timing diagram as probe %2</source>
+        <translation>%1 zum Zeitdiagramm hinzugefügt als Messpunkt %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from the timing diagram</source>
+        <translation>%1 aus dem Zeitdiagramm entfernt</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
@@ -1137,6 +1156,10 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Probe %1, %2</source>
+        <translation>Messpunkt %1, %2</translation>
     </message>
 </context>
 <context>

@@ -539,6 +539,25 @@
     </message>
 </context>
 <context>
+    <name>ProbedWires</name>
+    <message>
+        <source>Remove from the timing diagram</source>
+        <translation>Quitar del diagrama de tiempos</translation>
+    </message>
+    <message>
+        <source>Add to the timing diagram</source>
+        <translation>Añadir al diagrama de tiempos</translation>
+    </message>
+    <message>
+        <source>%1 added to the timing diagram as probe %2</source>
+        <translation>%1 añadido al diagrama de tiempos como sonda %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from the timing diagram</source>
+        <translation>%1 quitado del diagrama de tiempos</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
@@ -1137,6 +1156,10 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Probe %1, %2</source>
+        <translation>Sonda %1, %2</translation>
     </message>
 </context>
 <context>

@@ -539,6 +539,25 @@
     </message>
 </context>
 <context>
+    <name>ProbedWires</name>
+    <message>
+        <source>Remove from the timing diagram</source>
+        <translation>Retirer du chronogramme</translation>
+    </message>
+    <message>
+        <source>Add to the timing diagram</source>
+        <translation>Ajouter au chronogramme</translation>
+    </message>
+    <message>
+        <source>%1 added to the timing diagram as probe %2</source>
+        <translation>%1 ajouté au chronogramme comme sonde %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from the timing diagram</source>
+        <translation>%1 retiré du chronogramme</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
@@ -1137,6 +1156,10 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Probe %1, %2</source>
+        <translation>Sonde %1, %2</translation>
     </message>
 </context>
 <context>

@@ -539,6 +539,25 @@
     </message>
 </context>
 <context>
+    <name>ProbedWires</name>
+    <message>
+        <source>Remove from the timing diagram</source>
+        <translation>Remover do diagrama de tempo</translation>
+    </message>
+    <message>
+        <source>Add to the timing diagram</source>
+        <translation>Adicionar ao diagrama de tempo</translation>
+    </message>
+    <message>
+        <source>%1 added to the timing diagram as probe %2</source>
+        <translation>%1 adicionado ao diagrama de tempo como ponta de prova %2</translation>
+    </message>
+    <message>
+        <source>%1 removed from the timing diagram</source>
+        <translation>%1 removido do diagrama de tempo</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
@@ -1137,6 +1156,10 @@ Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K p
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Probe %1, %2</source>
+        <translation>Ponta de prova %1, %2</translation>
     </message>
 </context>
 <context>

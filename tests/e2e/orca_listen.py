@@ -310,16 +310,17 @@ def teaching_views(student):
                       rf"{spaced(a * b, 7)}\.?$")
 
     student.press("I opens the first adder's inside, announced by its breadcrumb", ["i"],
-                  r"^4x3 > first 4-bit FA\.?$", rf"^{re.escape(full_adder(1, a, b))}\.?$")
+                  r"^4x3 > first 4-bit FA\.?$",
+                  rf"^{re.escape(full_adder(1, a, b))}( image)?\.?$")
     before = full_adder(2, a, b)
     student.press("Tab reaches the next full adder, with its values", ["Tab"],
-                  rf"^{re.escape(before)}\.?$")
+                  rf"^{re.escape(before)}( image)?\.?$")
     student.press("Alt+Tab returns to the window", ["alt+Tab"], r"^Close push button")
     b |= 2
     student.press("typing B1 there closes switch B1", ["b", "1"],
                   rf"^notification B1 closed\. Product {a * b}, binary {spaced(a * b, 7)}\.?$")
     student.press("Alt+Tab back: the full adder's values have changed", ["alt+Tab"],
-                  rf"^{re.escape(full_adder(2, a, b))}\.?$")
+                  rf"^{re.escape(full_adder(2, a, b))}( image)?\.?$")
     student.press("Escape closes the inside view", ["Escape"], r"^Close push button")
 
     # The working: its rows top down are B, A, A0 x B, the first adder's carries, A1 x B.

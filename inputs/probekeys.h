@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Pelmora
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class CircuitWindow;
+class ProbedWires;
+
+// The keyboard's way to probe a wire: in the signals table (S), Insert adds the signal of
+// the focused row to the timing diagram, even one inside an adder block, and Delete takes
+// it out again, each said aloud. Bound once the window's signals table is made.
+void probeFromSignalTable(CircuitWindow *window, ProbedWires *wires);
