@@ -73,10 +73,9 @@ QString ReplaySpeech::summary(const CircuitState &state) {
         }
     }
     if (last < 0)
-        return tr("Settled after %1 gate delays; the product did not change.")
-            .arg(state.settledAfter());
-    return tr("Settled after %1 gate delays; C%2 settled last.")
-        .arg(state.settledAfter())
+        return tr("Settled after %n gate delays; the product did not change.", nullptr,
+                  state.settledAfter());
+    return tr("Settled after %n gate delays; C%1 settled last.", nullptr, state.settledAfter())
         .arg(last);
 }
 

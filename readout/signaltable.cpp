@@ -101,7 +101,7 @@ void SignalTable::follow(const CircuitState &state) {
     for (int row = 0; row < rowCount(); ++row) {
         const int slot = model.slotOfIdentity(m_identities[static_cast<std::size_t>(row)]);
         setCell(row, 2, QString::number(state.level(slot) ? 1 : 0));
-        setCell(row, 3, tr("%1 gate delays").arg(state.settledAfter(slot)));
+        setCell(row, 3, tr("%n gate delays", nullptr, state.settledAfter(slot)));
     }
 }
 

@@ -81,6 +81,34 @@ QString WireProbe::name(int identity) const {
                        ? tr("carry into %1").arg(halfName(fedTo))
                        : tr("carry of %1").arg(halfName(source->unit));
             break;
+        // Inside a 4-bit adder: its full adders count from 1, least significant first.
+        case SignalKind::FullCarryIn:
+        case SignalKind::FullCarryOut: {
+            const int into = source->bit + (source->kind == SignalKind::FullCarryOut ? 1 : 0);
+            if (into == 0)
+                what = tr("carry into full adder 1 of %1, held at 0").arg(adderName(source->unit));
+            else if (into == 4)
+                what = tr("carry out of full adder 4 of %1").arg(adderName(source->unit));
+            else
+                what = tr("carry from full adder %1 into full adder %2 of %3")
+                           .arg(into)
+                           .arg(into + 1)
+                           .arg(adderName(source->unit));
+            break;
+        }
+        case SignalKind::FullSum1:
+            what = tr("sum of the first half adder in full adder %1 of %2")
+                       .arg(source->bit + 1)
+                       .arg(adderName(source->unit));
+            break;
+        case SignalKind::FullCarry1:
+        case SignalKind::FullCarry2:
+            what = (source->kind == SignalKind::FullCarry1
+                        ? tr("carry of the first half adder in full adder %1 of %2")
+                        : tr("carry of the second half adder in full adder %1 of %2"))
+                       .arg(source->bit + 1)
+                       .arg(adderName(source->unit));
+            break;
         default:
             break;
         }

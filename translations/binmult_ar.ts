@@ -637,13 +637,27 @@
         <source>Delay %1: %2.</source>
         <translation>التأخير %1: %2.</translation>
     </message>
-    <message>
-        <source>Settled after %1 gate delays; the product did not change.</source>
-        <translation>استقر بعد %1 من تأخيرات البوابات؛ لم يتغير الناتج.</translation>
+    <message numerus="yes">
+        <source>Settled after %n gate delays; the product did not change.</source>
+        <translation>
+            <numerusform>استقر بعد %n من تأخيرات البوابات؛ لم يتغير الناتج.</numerusform>
+            <numerusform>استقر بعد تأخير بوابة واحد (%n)؛ لم يتغير الناتج.</numerusform>
+            <numerusform>استقر بعد تأخيري بوابة (%n)؛ لم يتغير الناتج.</numerusform>
+            <numerusform>استقر بعد %n تأخيرات بوابة؛ لم يتغير الناتج.</numerusform>
+            <numerusform>استقر بعد %n تأخيرًا للبوابة؛ لم يتغير الناتج.</numerusform>
+            <numerusform>استقر بعد %n تأخير بوابة؛ لم يتغير الناتج.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Settled after %1 gate delays; C%2 settled last.</source>
-        <translation>استقر بعد %1 من تأخيرات البوابات؛ واستقر C%2 أخيرًا.</translation>
+    <message numerus="yes">
+        <source>Settled after %n gate delays; C%1 settled last.</source>
+        <translation>
+            <numerusform>استقر بعد %n من تأخيرات البوابات؛ واستقر C%1 أخيرًا.</numerusform>
+            <numerusform>استقر بعد تأخير بوابة واحد (%n)؛ واستقر C%1 أخيرًا.</numerusform>
+            <numerusform>استقر بعد تأخيري بوابة (%n)؛ واستقر C%1 أخيرًا.</numerusform>
+            <numerusform>استقر بعد %n تأخيرات بوابة؛ واستقر C%1 أخيرًا.</numerusform>
+            <numerusform>استقر بعد %n تأخيرًا للبوابة؛ واستقر C%1 أخيرًا.</numerusform>
+            <numerusform>استقر بعد %n تأخير بوابة؛ واستقر C%1 أخيرًا.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -711,9 +725,16 @@
         <source>AND gate of A%1 and B%2</source>
         <translation>بوابة AND لـ A%1 و B%2</translation>
     </message>
-    <message>
-        <source>%1 gate delays</source>
-        <translation>%1 من تأخيرات البوابات</translation>
+    <message numerus="yes">
+        <source>%n gate delays</source>
+        <translation>
+            <numerusform>%n من تأخيرات البوابات</numerusform>
+            <numerusform>تأخير بوابة واحد (%n)</numerusform>
+            <numerusform>تأخيرا بوابة (%n)</numerusform>
+            <numerusform>%n تأخيرات بوابة</numerusform>
+            <numerusform>%n تأخيرًا للبوابة</numerusform>
+            <numerusform>%n تأخير بوابة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1344,30 @@ Do you want to replace it?</source>
     <message>
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>carry into full adder 1 of %1, held at 0</source>
+        <translation>الحمل الداخل إلى الجامع الكامل 1 من %1، مثبت على 0</translation>
+    </message>
+    <message>
+        <source>carry out of full adder 4 of %1</source>
+        <translation>الحمل الخارج من الجامع الكامل 4 من %1</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2 of %3</source>
+        <translation>الحمل من الجامع الكامل %1 إلى الجامع الكامل %2 من %3</translation>
+    </message>
+    <message>
+        <source>sum of the first half adder in full adder %1 of %2</source>
+        <translation>مجموع نصف الجامع الأول في الجامع الكامل %1 من %2</translation>
+    </message>
+    <message>
+        <source>carry of the first half adder in full adder %1 of %2</source>
+        <translation>حمل نصف الجامع الأول في الجامع الكامل %1 من %2</translation>
+    </message>
+    <message>
+        <source>carry of the second half adder in full adder %1 of %2</source>
+        <translation>حمل نصف الجامع الثاني في الجامع الكامل %1 من %2</translation>
     </message>
 </context>
 <context>

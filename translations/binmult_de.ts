@@ -629,13 +629,19 @@
         <source>Delay %1: %2.</source>
         <translation>Laufzeit %1: %2.</translation>
     </message>
-    <message>
-        <source>Settled after %1 gate delays; the product did not change.</source>
-        <translation>Nach %1 Gatterlaufzeiten stabil; das Produkt hat sich nicht geändert.</translation>
+    <message numerus="yes">
+        <source>Settled after %n gate delays; the product did not change.</source>
+        <translation>
+            <numerusform>Nach %n Gatterlaufzeit stabil; das Produkt hat sich nicht geändert.</numerusform>
+            <numerusform>Nach %n Gatterlaufzeiten stabil; das Produkt hat sich nicht geändert.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Settled after %1 gate delays; C%2 settled last.</source>
-        <translation>Nach %1 Gatterlaufzeiten stabil; C%2 stand zuletzt fest.</translation>
+    <message numerus="yes">
+        <source>Settled after %n gate delays; C%1 settled last.</source>
+        <translation>
+            <numerusform>Nach %n Gatterlaufzeit stabil; C%1 stand zuletzt fest.</numerusform>
+            <numerusform>Nach %n Gatterlaufzeiten stabil; C%1 stand zuletzt fest.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -703,9 +709,12 @@
         <source>AND gate of A%1 and B%2</source>
         <translation>UND-Gatter von A%1 und B%2</translation>
     </message>
-    <message>
-        <source>%1 gate delays</source>
-        <translation>%1 Gatterlaufzeiten</translation>
+    <message numerus="yes">
+        <source>%n gate delays</source>
+        <translation>
+            <numerusform>%n Gatterlaufzeit</numerusform>
+            <numerusform>%n Gatterlaufzeiten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1316,30 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>carry into full adder 1 of %1, held at 0</source>
+        <translation>Übertrag in Volladdierer 1 von %1, auf 0 gehalten</translation>
+    </message>
+    <message>
+        <source>carry out of full adder 4 of %1</source>
+        <translation>Übertrag aus Volladdierer 4 von %1</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2 of %3</source>
+        <translation>Übertrag von Volladdierer %1 in Volladdierer %2 von %3</translation>
+    </message>
+    <message>
+        <source>sum of the first half adder in full adder %1 of %2</source>
+        <translation>Summe des ersten Halbaddierers in Volladdierer %1 von %2</translation>
+    </message>
+    <message>
+        <source>carry of the first half adder in full adder %1 of %2</source>
+        <translation>Übertrag des ersten Halbaddierers in Volladdierer %1 von %2</translation>
+    </message>
+    <message>
+        <source>carry of the second half adder in full adder %1 of %2</source>
+        <translation>Übertrag des zweiten Halbaddierers in Volladdierer %1 von %2</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,33 @@
     </message>
 </context>
 <context>
+    <name>ReplaySpeech</name>
+    <message numerus="yes">
+        <source>Settled after %n gate delays; the product did not change.</source>
+        <translation>
+            <numerusform>Settled after %n gate delay; the product did not change.</numerusform>
+            <numerusform>Settled after %n gate delays; the product did not change.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Settled after %n gate delays; C%1 settled last.</source>
+        <translation>
+            <numerusform>Settled after %n gate delay; C%1 settled last.</numerusform>
+            <numerusform>Settled after %n gate delays; C%1 settled last.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SignalTable</name>
+    <message numerus="yes">
+        <source>%n gate delays</source>
+        <translation>
+            <numerusform>%n gate delay</numerusform>
+            <numerusform>%n gate delays</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StateTexts</name>
     <message numerus="yes">
         <source>settled after %n gate delays in the last change</source>

@@ -629,13 +629,19 @@
         <source>Delay %1: %2.</source>
         <translation>Retardo %1: %2.</translation>
     </message>
-    <message>
-        <source>Settled after %1 gate delays; the product did not change.</source>
-        <translation>Estable tras %1 retardos de puerta; el producto no cambió.</translation>
+    <message numerus="yes">
+        <source>Settled after %n gate delays; the product did not change.</source>
+        <translation>
+            <numerusform>Estable tras %n retardo de puerta; el producto no cambió.</numerusform>
+            <numerusform>Estable tras %n retardos de puerta; el producto no cambió.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Settled after %1 gate delays; C%2 settled last.</source>
-        <translation>Estable tras %1 retardos de puerta; C%2 se estabilizó el último.</translation>
+    <message numerus="yes">
+        <source>Settled after %n gate delays; C%1 settled last.</source>
+        <translation>
+            <numerusform>Estable tras %n retardo de puerta; C%1 se estabilizó el último.</numerusform>
+            <numerusform>Estable tras %n retardos de puerta; C%1 se estabilizó el último.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -703,9 +709,12 @@
         <source>AND gate of A%1 and B%2</source>
         <translation>puerta AND de A%1 y B%2</translation>
     </message>
-    <message>
-        <source>%1 gate delays</source>
-        <translation>%1 retardos de puerta</translation>
+    <message numerus="yes">
+        <source>%n gate delays</source>
+        <translation>
+            <numerusform>%n retardo de puerta</numerusform>
+            <numerusform>%n retardos de puerta</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1316,30 @@ Do you want to replace it?</source>
     <message>
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>carry into full adder 1 of %1, held at 0</source>
+        <translation>acarreo hacia el sumador completo 1 de %1, fijado a 0</translation>
+    </message>
+    <message>
+        <source>carry out of full adder 4 of %1</source>
+        <translation>acarreo de salida del sumador completo 4 de %1</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2 of %3</source>
+        <translation>acarreo del sumador completo %1 al sumador completo %2 de %3</translation>
+    </message>
+    <message>
+        <source>sum of the first half adder in full adder %1 of %2</source>
+        <translation>suma del primer semisumador en el sumador completo %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry of the first half adder in full adder %1 of %2</source>
+        <translation>acarreo del primer semisumador en el sumador completo %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry of the second half adder in full adder %1 of %2</source>
+        <translation>acarreo del segundo semisumador en el sumador completo %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -629,13 +629,19 @@
         <source>Delay %1: %2.</source>
         <translation>Temps %1 : %2.</translation>
     </message>
-    <message>
-        <source>Settled after %1 gate delays; the product did not change.</source>
-        <translation>Stable après %1 temps de propagation de porte ; le produit n&apos;a pas changé.</translation>
+    <message numerus="yes">
+        <source>Settled after %n gate delays; the product did not change.</source>
+        <translation>
+            <numerusform>Stable après %n temps de propagation de porte ; le produit n&apos;a pas changé.</numerusform>
+            <numerusform>Stable après %n temps de propagation de porte ; le produit n&apos;a pas changé.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Settled after %1 gate delays; C%2 settled last.</source>
-        <translation>Stable après %1 temps de propagation de porte ; C%2 s&apos;est stabilisé en dernier.</translation>
+    <message numerus="yes">
+        <source>Settled after %n gate delays; C%1 settled last.</source>
+        <translation>
+            <numerusform>Stable après %n temps de propagation de porte ; C%1 s&apos;est stabilisé en dernier.</numerusform>
+            <numerusform>Stable après %n temps de propagation de porte ; C%1 s&apos;est stabilisé en dernier.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -703,9 +709,12 @@
         <source>AND gate of A%1 and B%2</source>
         <translation>porte ET de A%1 et B%2</translation>
     </message>
-    <message>
-        <source>%1 gate delays</source>
-        <translation>%1 temps de propagation de porte</translation>
+    <message numerus="yes">
+        <source>%n gate delays</source>
+        <translation>
+            <numerusform>%n temps de propagation de porte</numerusform>
+            <numerusform>%n temps de propagation de porte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1316,30 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>carry into full adder 1 of %1, held at 0</source>
+        <translation>retenue entrant dans l&apos;additionneur complet 1 de %1, maintenue à 0</translation>
+    </message>
+    <message>
+        <source>carry out of full adder 4 of %1</source>
+        <translation>retenue sortant de l&apos;additionneur complet 4 de %1</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2 of %3</source>
+        <translation>retenue de l&apos;additionneur complet %1 vers l&apos;additionneur complet %2 de %3</translation>
+    </message>
+    <message>
+        <source>sum of the first half adder in full adder %1 of %2</source>
+        <translation>somme du premier demi-additionneur dans l&apos;additionneur complet %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry of the first half adder in full adder %1 of %2</source>
+        <translation>retenue du premier demi-additionneur dans l&apos;additionneur complet %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry of the second half adder in full adder %1 of %2</source>
+        <translation>retenue du second demi-additionneur dans l&apos;additionneur complet %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -629,13 +629,19 @@
         <source>Delay %1: %2.</source>
         <translation>Atraso %1: %2.</translation>
     </message>
-    <message>
-        <source>Settled after %1 gate delays; the product did not change.</source>
-        <translation>Estável após %1 atrasos de porta; o produto não mudou.</translation>
+    <message numerus="yes">
+        <source>Settled after %n gate delays; the product did not change.</source>
+        <translation>
+            <numerusform>Estável após %n atraso de porta; o produto não mudou.</numerusform>
+            <numerusform>Estável após %n atrasos de porta; o produto não mudou.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Settled after %1 gate delays; C%2 settled last.</source>
-        <translation>Estável após %1 atrasos de porta; C%2 se estabilizou por último.</translation>
+    <message numerus="yes">
+        <source>Settled after %n gate delays; C%1 settled last.</source>
+        <translation>
+            <numerusform>Estável após %n atraso de porta; C%1 se estabilizou por último.</numerusform>
+            <numerusform>Estável após %n atrasos de porta; C%1 se estabilizou por último.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -703,9 +709,12 @@
         <source>AND gate of A%1 and B%2</source>
         <translation>porta E de A%1 e B%2</translation>
     </message>
-    <message>
-        <source>%1 gate delays</source>
-        <translation>%1 atrasos de porta</translation>
+    <message numerus="yes">
+        <source>%n gate delays</source>
+        <translation>
+            <numerusform>%n atraso de porta</numerusform>
+            <numerusform>%n atrasos de porta</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1316,30 @@ Deseja substituí-lo?</translation>
     <message>
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>carry into full adder 1 of %1, held at 0</source>
+        <translation>vai-um para o somador completo 1 de %1, mantido em 0</translation>
+    </message>
+    <message>
+        <source>carry out of full adder 4 of %1</source>
+        <translation>vai-um de saída do somador completo 4 de %1</translation>
+    </message>
+    <message>
+        <source>carry from full adder %1 into full adder %2 of %3</source>
+        <translation>vai-um do somador completo %1 para o somador completo %2 de %3</translation>
+    </message>
+    <message>
+        <source>sum of the first half adder in full adder %1 of %2</source>
+        <translation>soma do primeiro meio-somador no somador completo %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry of the first half adder in full adder %1 of %2</source>
+        <translation>vai-um do primeiro meio-somador no somador completo %1 de %2</translation>
+    </message>
+    <message>
+        <source>carry of the second half adder in full adder %1 of %2</source>
+        <translation>vai-um do segundo meio-somador no somador completo %1 de %2</translation>
     </message>
 </context>
 <context>

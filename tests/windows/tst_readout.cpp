@@ -14,6 +14,7 @@
 #include "replay.h"
 #include "schematicaccess.h"
 #include "startup.h"
+#include "translation.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -84,6 +85,8 @@ private slots:
     void initTestCase() {
         failOnUnexpectedWarnings();
         setUpApplication();
+        // The English forms of counted texts, as the program installs them.
+        installTranslations({QStringLiteral("en")});
         windows = std::make_unique<ApplicationWindows>();
     }
     void init() { failOnUnexpectedWarnings(); }
@@ -218,6 +221,29 @@ private slots:
         QVERIFY(!(table->focusPolicy() & Qt::TabFocus)); // Close is the only tab stop again
     }
 
+    // Every row of the signals table is named, the full adders' inner wires too, and no
+    // two rows share a name.
+    void everySignalIsNamed_data() { windowRows(); }
+    void everySignalIsNamed() {
+        QFETCH(const CircuitKind *, kind);
+        CircuitWindow *window = kind->window();
+        QVERIFY(showActive(window));
+        QTest::keyClick(window->windowHandle(), Qt::Key_S);
+        QTableWidget *table = signalTable(window);
+        QVERIFY(table && table->isVisible());
+        QSet<QString> names;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString name = table->item(row, 0)->text();
+            QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("row %1").arg(row)));
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names.insert(name);
+        }
+        if (kind->window() == fBinMult43)
+            QVERIFY(names.contains(
+                QStringLiteral("carry from full adder 1 into full adder 2 of the second adder")));
+        QTest::keyClick(window->windowHandle(), Qt::Key_S);
+    }
+
     // Each gate delay of a replay is one sentence of what changed, then when it settled;
     // the caption leaves nothing behind.
     void replayIsSpoken_data() {
@@ -234,7 +260,7 @@ private slots:
         // A0 closed, then B0: only C0, behind its gate.
         windowRow(kinds[2]) << "a0b0"
                             << QStringList{"Delay 0: B0 rises to 1.", "Delay 1: C0 rises to 1.",
-                                           "Settled after 1 gate delays; C0 settled last."};
+                                           "Settled after 1 gate delay; C0 settled last."};
     }
     void replayIsSpoken() {
         QFETCH(const CircuitKind *, kind);
