@@ -11,6 +11,7 @@
 #include "exercisemode.h"
 #include "inputviews.h"
 #include "lookinside.h"
+#include "projectorcolours.h"
 #include "readout.h"
 #include "translation.h"
 #include "workingpanel.h"
@@ -103,6 +104,7 @@ ApplicationWindows::ApplicationWindows() {
     attachDesktopKeys({fBinMult22, fBinMult42, fBinMult43});
     attachReadout({fBinMult22, fBinMult42, fBinMult43});
     exercise::attach({fBinMult22, fBinMult42, fBinMult43});
+    attachProjectorColours({fBinMult22, fBinMult42, fBinMult43});
 }
 
 ApplicationWindows::~ApplicationWindows() {

@@ -449,6 +449,13 @@
     </message>
 </context>
 <context>
+    <name>ProjectorColours</name>
+    <message>
+        <source>Projector colours</source>
+        <translation>Couleurs pour projecteur</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>
