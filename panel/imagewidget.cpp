@@ -33,7 +33,16 @@ void ImageWidget::setLeadColor(const QString &id, const QColor &color) {
     else
         m_leadColors.remove(id);
     m_colored = m_leadColors.isEmpty() ? nullptr : leadPicture(m_picture, m_leadColors);
-    update();
+    // A toggle comes back to colourings seen before: keeping them saves parsing them again.
+    if (m_colored && !m_seen.contains(m_colored))
+        m_seen.append(m_colored);
+    // Only the lead changes.
+    const QRectF view = m_renderer->viewBoxF();
+    const QRectF lead = m_renderer->boundsOnElement(id);
+    update(QRectF(lead.x() * width() / view.width(), lead.y() * height() / view.height(),
+                  lead.width() * width() / view.width(), lead.height() * height() / view.height())
+               .toAlignedRect()
+               .adjusted(-1, -1, 1, 1));
 }
 
 QPointF ImageWidget::leadEnd(const QString &id) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QMap>
 #include <QPointF>
 #include <QString>
@@ -49,6 +50,7 @@ private:
     QString m_picture;
     std::shared_ptr<QSvgRenderer> m_renderer;
     QMap<QString, QColor> m_leadColors;
-    std::shared_ptr<QSvgRenderer> m_colored; // with the lead colours, while there are any
+    std::shared_ptr<QSvgRenderer> m_colored;     // with the lead colours, while there are any
+    QList<std::shared_ptr<QSvgRenderer>> m_seen; // every colouring shown so far
     bool m_pressed = false;
 };

@@ -3,6 +3,7 @@
 #include "layoutscale.h"
 
 #include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QStringList>
 #include <QStyle>
@@ -122,34 +123,47 @@ bool isHorizontal(const QRect &bar) {
 }
 
 // Where a wire whose designed thin side spans [start, start + thickness) starts across,
-// in window pixels: centred on the designed centre line, one width for all.
-int wireStart(const QWidget *window, int start, int thickness, double scale, int origin) {
+// in window pixels, drawn this wide: centred on the designed centre line.
+int wireStart(int start, int thickness, int width, double scale, int origin) {
     const double centre = (start + thickness / 2.0) * scale;
-    return origin + static_cast<int>(std::floor(centre - wireWidth(window, thickness) / 2.0 + 0.5));
+    return origin + static_cast<int>(std::floor(centre - width / 2.0 + 0.5));
 }
 
-// The designed geometry of every wire of the window, gathered once: wires stay put.
-QList<QRect> designedWires(const QWidget *window) {
+// The window's wires by the designed edges of their thin sides, as a key edgeKey gives.
+using WireEdges = QHash<int, QList<QRect>>;
+
+int edgeKey(int edge, bool horizontalWire) {
+    return 2 * edge + (horizontalWire ? 1 : 0);
+}
+
+// Gathered once: wires stay put.
+WireEdges designedWires(const QWidget *window) {
     if (const QVariant known = window->property(WiresProperty); known.isValid())
-        return known.value<QList<QRect>>();
-    QList<QRect> wires;
+        return known.value<WireEdges>();
+    WireEdges wires;
     const QList<QWidget *> children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (const QWidget *child : children)
-        if (isWire(child))
-            wires.append(designedGeometry(child));
+    for (const QWidget *child : children) {
+        if (!isWire(child))
+            continue;
+        const QRect wire = designedGeometry(child);
+        const bool horizontal = isHorizontal(wire);
+        const int start = horizontal ? wire.top() : wire.left();
+        const int thickness = horizontal ? wire.height() : wire.width();
+        wires[edgeKey(start, horizontal)].append(wire);
+        wires[edgeKey(start + thickness, horizontal)].append(wire);
+    }
     // Kept on the window as a cache, not as a change to it.
     const_cast<QWidget *>(window)->setProperty(WiresProperty, QVariant::fromValue(wires));
     return wires;
 }
 
 // Where an end of a wire lands along it: on the drawn edge of a wire across it that the
-// end meets in the layout, so a corner or a T stays closed; elsewhere, rounded.
-int wireEnd(const QWidget *window, const QList<QRect> &wires, const QRect &designed, int edge,
-            double scale, int origin) {
+// end meets in the layout, so a corner or a T stays closed; elsewhere, rounded. Every
+// wire is drawn width wide.
+int wireEnd(const WireEdges &wires, const QRect &designed, int edge, int width, double scale,
+            int origin) {
     const bool horizontal = isHorizontal(designed);
-    for (const QRect &across : wires) {
-        if (isHorizontal(across) == horizontal)
-            continue;
+    for (const QRect &across : wires.value(edgeKey(edge, !horizontal))) {
         const bool touches =
             horizontal
                 ? across.top() <= designed.bottom() + 1 && across.bottom() + 1 >= designed.top()
@@ -158,35 +172,32 @@ int wireEnd(const QWidget *window, const QList<QRect> &wires, const QRect &desig
             continue;
         const int start = horizontal ? across.left() : across.top();
         const int thickness = horizontal ? across.width() : across.height();
-        if (edge == start)
-            return wireStart(window, start, thickness, scale, origin);
-        if (edge == start + thickness)
-            return wireStart(window, start, thickness, scale, origin) +
-                   wireWidth(window, thickness);
+        return wireStart(start, thickness, width, scale, origin) + (edge == start ? 0 : width);
     }
     return origin + scaled(edge, scale);
 }
 
-QRect wireGeometry(const QWidget *window, const QList<QRect> &wires, const QRect &designed) {
+QRect wireGeometry(const QWidget *window, const WireEdges &wires, const QRect &designed) {
     const double scale = layoutScale(window);
     const QPoint origin = window->property(OriginProperty).toPoint();
     const int width = wireWidth(window, std::min(designed.width(), designed.height()));
+    const auto end = [&](int edge, int from) {
+        return wireEnd(wires, designed, edge, width, scale, from);
+    };
     if (isHorizontal(designed)) {
-        const int left = wireEnd(window, wires, designed, designed.left(), scale, origin.x());
-        const int right =
-            wireEnd(window, wires, designed, designed.left() + designed.width(), scale, origin.x());
-        return {left, wireStart(window, designed.top(), designed.height(), scale, origin.y()),
+        const int left = end(designed.left(), origin.x());
+        const int right = end(designed.left() + designed.width(), origin.x());
+        return {left, wireStart(designed.top(), designed.height(), width, scale, origin.y()),
                 right - left, width};
     }
-    const int top = wireEnd(window, wires, designed, designed.top(), scale, origin.y());
-    const int bottom =
-        wireEnd(window, wires, designed, designed.top() + designed.height(), scale, origin.y());
-    return {wireStart(window, designed.left(), designed.width(), scale, origin.x()), top, width,
+    const int top = end(designed.top(), origin.y());
+    const int bottom = end(designed.top() + designed.height(), origin.y());
+    return {wireStart(designed.left(), designed.width(), width, scale, origin.x()), top, width,
             bottom - top};
 }
 
 // Places a control of the window; wires holds the window's wires when the control is one.
-void place(QWidget *widget, const QRect &designed, const QList<QRect> &wires) {
+void place(QWidget *widget, const QRect &designed, const WireEdges &wires) {
     const QWidget *window = widget->window();
     widget->setProperty(GeometryProperty, designed);
     widget->setGeometry(isWire(widget) ? wireGeometry(window, wires, designed)
@@ -223,7 +234,7 @@ void placeDesigned(QWidget *widget, const QRect &designed) {
         widget->setGeometry(designed);
         return;
     }
-    place(widget, designed, isWire(widget) ? designedWires(window) : QList<QRect>());
+    place(widget, designed, isWire(widget) ? designedWires(window) : WireEdges());
 }
 
 QRect drawnGeometryOf(const QWidget *control, const QRect &designed) {
@@ -254,7 +265,7 @@ void setWireWidening(QWidget *window, int pixels) {
     if (window->property(WideningProperty).toInt() == pixels)
         return;
     window->setProperty(WideningProperty, pixels);
-    const QList<QRect> wires = designedWires(window);
+    const WireEdges wires = designedWires(window);
     const QList<QWidget *> controls = placedControls(window);
     for (QWidget *control : controls)
         if (isWire(control))
@@ -281,7 +292,7 @@ void scaleLayout(QWidget *window, double scale, QPoint origin) {
     window->setProperty(ScaleProperty, scale);
     window->setProperty(OriginProperty, origin);
     scaleFont(window, scale);
-    const QList<QRect> wires = designedWires(window);
+    const WireEdges wires = designedWires(window);
     for (QWidget *control : controls) {
         if (!control->property(GeometryProperty).isValid())
             continue;
