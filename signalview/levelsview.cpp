@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QHash>
 #include <QWidget>
 
 namespace {
@@ -31,13 +32,15 @@ QColor LevelsView::levelColor() {
 LevelsView::LevelsView(QWidget *window, const SignalNetlist &netlist, const CircuitState &state)
     : QObject(window), m_netlist(netlist), m_state(state) {
     // A net's terminals name the leads it reaches ("Image4.in2"); adder blocks have none.
+    QHash<QString, ImageWidget *> pictures;
+    for (ImageWidget *picture :
+         window->findChildren<ImageWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        pictures.insert(picture->objectName(), picture);
     for (const SignalNet &net : std::as_const(m_netlist.nets)) {
         QList<Lead> &leads = m_leads.emplace_back();
         for (const QString &terminal : net.terminals) {
             const qsizetype dot = terminal.indexOf(QLatin1Char('.'));
-            auto *picture = dot < 0 ? nullptr
-                                    : window->findChild<ImageWidget *>(terminal.left(dot),
-                                                                       Qt::FindDirectChildrenOnly);
+            ImageWidget *picture = dot < 0 ? nullptr : pictures.value(terminal.left(dot));
             if (picture && !picture->leadEnd(terminal.mid(dot + 1)).isNull())
                 leads.append({picture, terminal.mid(dot + 1)});
         }
