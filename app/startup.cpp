@@ -12,6 +12,7 @@
 #include "exercisemode.h"
 #include "inputviews.h"
 #include "lookinside.h"
+#include "projectorcolours.h"
 #include "readout.h"
 #include "translation.h"
 #include "workingpanel.h"
@@ -105,6 +106,7 @@ ApplicationWindows::ApplicationWindows() {
     attachReadout({fBinMult22, fBinMult42, fBinMult43});
     exercise::attach({fBinMult22, fBinMult42, fBinMult43});
     attachCriticalPath({fBinMult22, fBinMult42, fBinMult43});
+    attachProjectorColours({fBinMult22, fBinMult42, fBinMult43});
 }
 
 ApplicationWindows::~ApplicationWindows() {

@@ -3,29 +3,13 @@
 
 #include "imagewidget.h"
 
-#include <QHash>
+#include "leadpicture.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <memory>
-
-namespace {
-
-// The windows show the same few pictures dozens of times: each is parsed once and shared
-// while any widget shows it, which saves start-up time and memory.
-std::shared_ptr<QSvgRenderer> sharedRenderer(const QString &resource) {
-    static QHash<QString, std::weak_ptr<QSvgRenderer>> renderers;
-    std::weak_ptr<QSvgRenderer> &entry = renderers[resource];
-    std::shared_ptr<QSvgRenderer> renderer = entry.lock();
-    if (!renderer) {
-        renderer = std::make_shared<QSvgRenderer>(resource);
-        entry = renderer;
-    }
-    return renderer;
-}
-
-} // namespace
 
 ImageWidget::ImageWidget(QWidget *parent) : QWidget(parent) {}
 
@@ -35,8 +19,30 @@ void ImageWidget::setPicture(const QString &resource) {
     if (m_picture == resource)
         return;
     m_picture = resource;
-    m_renderer = resource.isEmpty() ? nullptr : sharedRenderer(resource);
+    m_renderer = resource.isEmpty() ? nullptr : leadPicture(resource);
+    m_colored = resource.isEmpty() || m_leadColors.isEmpty() ? nullptr
+                                                             : leadPicture(resource, m_leadColors);
     update();
+}
+
+void ImageWidget::setLeadColor(const QString &id, const QColor &color) {
+    if (!m_renderer || !m_renderer->elementExists(id) || m_leadColors.value(id) == color)
+        return;
+    if (color.isValid())
+        m_leadColors.insert(id, color);
+    else
+        m_leadColors.remove(id);
+    m_colored = m_leadColors.isEmpty() ? nullptr : leadPicture(m_picture, m_leadColors);
+    // A toggle comes back to colourings seen before: keeping them saves parsing them again.
+    if (m_colored && !m_seen.contains(m_colored))
+        m_seen.append(m_colored);
+    // Only the lead changes.
+    const QRectF view = m_renderer->viewBoxF();
+    const QRectF lead = m_renderer->boundsOnElement(id);
+    update(QRectF(lead.x() * width() / view.width(), lead.y() * height() / view.height(),
+                  lead.width() * width() / view.width(), lead.height() * height() / view.height())
+               .toAlignedRect()
+               .adjusted(-1, -1, 1, 1));
 }
 
 QPointF ImageWidget::leadEnd(const QString &id) const {
@@ -71,7 +77,7 @@ void ImageWidget::paintEvent(QPaintEvent *) {
     if (!m_renderer)
         return;
     QPainter painter(this);
-    m_renderer->render(&painter, QRectF(rect()));
+    (m_colored ? m_colored : m_renderer)->render(&painter, QRectF(rect()));
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent *event) {

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QColor>
+#include <QList>
+#include <QMap>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
@@ -28,6 +31,11 @@ public:
     // widget's coordinates; a null point when the picture has no such lead.
     QPointF leadEnd(const QString &id) const;
 
+    // Draws that lead in this colour, to show its wire's level; an invalid colour, or a
+    // lead the picture lacks, leaves it black.
+    void setLeadColor(const QString &id, const QColor &color);
+    QColor leadColor(const QString &id) const { return m_leadColors.value(id); }
+
     QSize sizeHint() const override;
 
 signals:
@@ -41,5 +49,8 @@ protected:
 private:
     QString m_picture;
     std::shared_ptr<QSvgRenderer> m_renderer;
+    QMap<QString, QColor> m_leadColors;
+    std::shared_ptr<QSvgRenderer> m_colored;     // with the lead colours, while there are any
+    QList<std::shared_ptr<QSvgRenderer>> m_seen; // every colouring shown so far
     bool m_pressed = false;
 };

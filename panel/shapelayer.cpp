@@ -31,6 +31,10 @@ QList<ShapeLayer *> ShapeLayer::drawTogether(QWidget *window, const QList<ShapeW
         QWidget *above = nullptr; // the first widget stacked over the run
         QRegion pictures;         // what the pictures stacked under it cover
     };
+    // One width for every wire, whatever the scale; dots keep their own size.
+    for (ShapeWidget *shape : shapes)
+        if (shape->shape() == ShapeWidget::Rectangle)
+            placeAsWire(shape);
     QList<Run> runs(1);
     QRegion pictures; // what the pictures below the present run cover
     for (QObject *child : window->children()) {
@@ -118,6 +122,15 @@ void ShapeLayer::fit() {
         covered += shape->geometry().translated(-pos());
     if (covered != mask())
         setMask(covered);
+}
+
+void ShapeLayer::refit(QWidget *window) {
+    const QList<ShapeLayer *> layers =
+        window->findChildren<ShapeLayer *>(Qt::FindDirectChildrenOnly);
+    for (ShapeLayer *layer : layers) {
+        layer->fit();
+        layer->update();
+    }
 }
 
 void ShapeLayer::moveEvent(QMoveEvent *event) {

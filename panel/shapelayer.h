@@ -21,6 +21,10 @@ public:
     // to three layers stacked in their place; the widgets between such runs keep theirs.
     static QList<ShapeLayer *> drawTogether(QWidget *window, const QList<ShapeWidget *> &shapes);
 
+    // After the window's shapes have moved or changed size in place, each layer of the
+    // window takes the mouse and paints where they now are.
+    static void refit(QWidget *window);
+
     // The topmost shape at this point of the layer, or null.
     ShapeWidget *shapeAt(QPoint point) const;
 

@@ -35,6 +35,11 @@ public:
     QColor levelColor() const { return m_levelColor; }
     void setLevelColor(const QColor &color);
 
+    // Draws the designed brush for a projector: a hatched shape dark with a stronger
+    // hatch, a solid one more saturated. Off, the designed colours exactly.
+    bool strongColors() const { return m_strongColors; }
+    void setStrongColors(bool strong);
+
     QSize sizeHint() const override { return {65, 65}; }
 
     // Draws the shape into this box of another painter, exactly as it paints itself.
@@ -54,5 +59,6 @@ private:
     QColor m_brushColor = Qt::black;
     Qt::BrushStyle m_brushStyle = Qt::SolidPattern;
     QColor m_levelColor;
+    bool m_strongColors = false;
     QPointer<QWidget> m_drawnBy;
 };

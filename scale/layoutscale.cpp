@@ -3,6 +3,7 @@
 #include "layoutscale.h"
 
 #include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QStringList>
 #include <QStyle>
@@ -21,6 +22,9 @@ constexpr const char *FontProperty = "designedFontSize";
 constexpr const char *ColumnsProperty = "designedColumns";
 constexpr const char *RowProperty = "designedRowHeight";
 constexpr const char *UnplacedProperty = "outOfLayout";
+constexpr const char *WireProperty = "layoutWire";
+constexpr const char *WideningProperty = "wireWidening";
+constexpr const char *WiresProperty = "designedWires";
 
 int scaled(double value, double scale) {
     return static_cast<int>(std::lround(value * scale));
@@ -110,6 +114,96 @@ void scaleGrid(QWidget *widget, double scale) {
         grid->setRowHeight(r, row);
 }
 
+bool isWire(const QWidget *widget) {
+    return widget->property(WireProperty).toBool();
+}
+
+bool isHorizontal(const QRect &bar) {
+    return bar.height() <= bar.width();
+}
+
+// Where a wire whose designed thin side spans [start, start + thickness) starts across,
+// in window pixels, drawn this wide: centred on the designed centre line.
+int wireStart(int start, int thickness, int width, double scale, int origin) {
+    const double centre = (start + thickness / 2.0) * scale;
+    return origin + static_cast<int>(std::floor(centre - width / 2.0 + 0.5));
+}
+
+// The window's wires by the designed edges of their thin sides, as a key edgeKey gives.
+using WireEdges = QHash<int, QList<QRect>>;
+
+int edgeKey(int edge, bool horizontalWire) {
+    return 2 * edge + (horizontalWire ? 1 : 0);
+}
+
+// Gathered once: wires stay put.
+WireEdges designedWires(const QWidget *window) {
+    if (const QVariant known = window->property(WiresProperty); known.isValid())
+        return known.value<WireEdges>();
+    WireEdges wires;
+    const QList<QWidget *> children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *child : children) {
+        if (!isWire(child))
+            continue;
+        const QRect wire = designedGeometry(child);
+        const bool horizontal = isHorizontal(wire);
+        const int start = horizontal ? wire.top() : wire.left();
+        const int thickness = horizontal ? wire.height() : wire.width();
+        wires[edgeKey(start, horizontal)].append(wire);
+        wires[edgeKey(start + thickness, horizontal)].append(wire);
+    }
+    // Kept on the window as a cache, not as a change to it.
+    const_cast<QWidget *>(window)->setProperty(WiresProperty, QVariant::fromValue(wires));
+    return wires;
+}
+
+// Where an end of a wire lands along it: on the drawn edge of a wire across it that the
+// end meets in the layout, so a corner or a T stays closed; elsewhere, rounded. Every
+// wire is drawn width wide.
+int wireEnd(const WireEdges &wires, const QRect &designed, int edge, int width, double scale,
+            int origin) {
+    const bool horizontal = isHorizontal(designed);
+    for (const QRect &across : wires.value(edgeKey(edge, !horizontal))) {
+        const bool touches =
+            horizontal
+                ? across.top() <= designed.bottom() + 1 && across.bottom() + 1 >= designed.top()
+                : across.left() <= designed.right() + 1 && across.right() + 1 >= designed.left();
+        if (!touches)
+            continue;
+        const int start = horizontal ? across.left() : across.top();
+        const int thickness = horizontal ? across.width() : across.height();
+        return wireStart(start, thickness, width, scale, origin) + (edge == start ? 0 : width);
+    }
+    return origin + scaled(edge, scale);
+}
+
+QRect wireGeometry(const QWidget *window, const WireEdges &wires, const QRect &designed) {
+    const double scale = layoutScale(window);
+    const QPoint origin = window->property(OriginProperty).toPoint();
+    const int width = wireWidth(window, std::min(designed.width(), designed.height()));
+    const auto end = [&](int edge, int from) {
+        return wireEnd(wires, designed, edge, width, scale, from);
+    };
+    if (isHorizontal(designed)) {
+        const int left = end(designed.left(), origin.x());
+        const int right = end(designed.left() + designed.width(), origin.x());
+        return {left, wireStart(designed.top(), designed.height(), width, scale, origin.y()),
+                right - left, width};
+    }
+    const int top = end(designed.top(), origin.y());
+    const int bottom = end(designed.top() + designed.height(), origin.y());
+    return {wireStart(designed.left(), designed.width(), width, scale, origin.x()), top, width,
+            bottom - top};
+}
+
+// Places a control of the window; wires holds the window's wires when the control is one.
+void place(QWidget *widget, const QRect &designed, const WireEdges &wires) {
+    const QWidget *window = widget->window();
+    widget->setProperty(GeometryProperty, designed);
+    widget->setGeometry(isWire(widget) ? wireGeometry(window, wires, designed)
+                                       : drawnGeometry(window, designed));
+}
+
 } // namespace
 
 double layoutScale(const QWidget *widget) {
@@ -135,12 +229,47 @@ QRect drawnGeometry(const QWidget *window, const QRect &designed) {
 
 void placeDesigned(QWidget *widget, const QRect &designed) {
     const QWidget *window = widget->window();
-    if (!window->property(ScaleProperty).isValid() || widget->parentWidget() != window) {
+    if ((!window->property(ScaleProperty).isValid() && !isWire(widget)) ||
+        widget->parentWidget() != window) {
         widget->setGeometry(designed);
         return;
     }
-    widget->setProperty(GeometryProperty, designed);
-    widget->setGeometry(drawnGeometry(window, designed));
+    place(widget, designed, isWire(widget) ? designedWires(window) : WireEdges());
+}
+
+QRect drawnGeometryOf(const QWidget *control, const QRect &designed) {
+    const QWidget *window = control->window();
+    if (control->parentWidget() != window)
+        return designed;
+    return isWire(control) ? wireGeometry(window, designedWires(window), designed)
+                           : drawnGeometry(window, designed);
+}
+
+void placeAsWire(QWidget *wire) {
+    if (!wire->property(GeometryProperty).isValid())
+        wire->setProperty(GeometryProperty, wire->geometry());
+    wire->setProperty(WireProperty, true);
+    QWidget *window = wire->window();
+    window->setProperty(WiresProperty, QVariant());
+    // Unscaled and not widened, a wire is drawn as designed: start-up places nothing.
+    if (window->property(ScaleProperty).isValid() || window->property(WideningProperty).toInt())
+        placeDesigned(wire, designedGeometry(wire));
+}
+
+int wireWidth(const QWidget *window, int designed) {
+    const int widening = window->window()->property(WideningProperty).toInt();
+    return std::max(1, scaled(designed, layoutScale(window))) + widening;
+}
+
+void setWireWidening(QWidget *window, int pixels) {
+    if (window->property(WideningProperty).toInt() == pixels)
+        return;
+    window->setProperty(WideningProperty, pixels);
+    const WireEdges wires = designedWires(window);
+    const QList<QWidget *> controls = placedControls(window);
+    for (QWidget *control : controls)
+        if (isWire(control))
+            place(control, designedGeometry(control), wires);
 }
 
 int gridCellPadding(const QTableWidget *grid) {
@@ -163,11 +292,12 @@ void scaleLayout(QWidget *window, double scale, QPoint origin) {
     window->setProperty(ScaleProperty, scale);
     window->setProperty(OriginProperty, origin);
     scaleFont(window, scale);
+    const WireEdges wires = designedWires(window);
     for (QWidget *control : controls) {
         if (!control->property(GeometryProperty).isValid())
             continue;
         scaleFont(control, scale);
         scaleGrid(control, scale);
-        placeDesigned(control, designedGeometry(control));
+        place(control, designedGeometry(control), wires);
     }
 }

@@ -23,8 +23,24 @@ QRect designedGeometry(const QWidget *widget);
 QRect drawnGeometry(const QWidget *window, const QRect &designed);
 
 // Puts a control where its designed geometry falls at the window's scale. Edges are
-// rounded, not sizes, so controls that meet in the layout still meet.
+// rounded, not sizes, so controls that meet in the layout still meet; a wire's width is
+// rounded once for the window instead (see placeAsWire).
 void placeDesigned(QWidget *widget, const QRect &designed);
+
+// Where this control, with this designed geometry, is drawn: as placeDesigned puts it.
+QRect drawnGeometryOf(const QWidget *control, const QRect &designed);
+
+// From now on the control is a wire of its window: a bar drawn across its designed
+// centre line at the window's one wire width, so no wire is thicker or thinner than
+// another for where it falls. Its ends still land where the edges they reach are drawn.
+void placeAsWire(QWidget *wire);
+
+// How wide the window draws a wire designed this wide: rounded once from the scale, at
+// least 1 pixel, and wider by the window's widening.
+int wireWidth(const QWidget *window, int designed = 3);
+
+// Draws every wire of the window this many pixels wider than its scale gives.
+void setWireWidening(QWidget *window, int pixels);
 
 // Draws the window's controls at this scale, their top-left corner at origin in the
 // window. The window's own size is left to the caller.

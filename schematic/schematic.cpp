@@ -27,10 +27,14 @@ constexpr int Reach = 6;     // how far a wire may run into the element it conne
 struct Scale {
     double factor = 1;
     int slack = 0;
+    int wire = Thickness; // as the window draws every wire
+
     int operator()(double designed) const {
         return static_cast<int>(std::lround(designed * factor));
     }
-    bool isThickness(int drawn) const { return std::abs(drawn - Thickness * factor) < 1; }
+    bool isThickness(int drawn) const {
+        return drawn == wire || std::abs(drawn - Thickness * factor) < 1;
+    }
     bool near(const QRect &a, const QRect &b) const {
         return std::abs(a.left() - b.left()) <= slack && std::abs(a.top() - b.top()) <= slack &&
                std::abs(a.right() - b.right()) <= slack &&
@@ -113,6 +117,7 @@ Schematic readSchematic(const QWidget *window) {
     Scale scale;
     scale.factor = layoutScale(window);
     scale.slack = scale.factor == 1 ? 0 : 1;
+    scale.wire = wireWidth(window, Thickness);
     QList<Wire> wires;
     QList<QRectF> dots;
     QList<const ShapeWidget *> dotShapes;

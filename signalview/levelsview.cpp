@@ -3,11 +3,13 @@
 #include "levelsview.h"
 
 #include "circuitstate.h"
+#include "imagewidget.h"
 #include "settings.h"
 #include "shapewidget.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QHash>
 #include <QWidget>
 
 namespace {
@@ -29,6 +31,20 @@ QColor LevelsView::levelColor() {
 
 LevelsView::LevelsView(QWidget *window, const SignalNetlist &netlist, const CircuitState &state)
     : QObject(window), m_netlist(netlist), m_state(state) {
+    // A net's terminals name the leads it reaches ("Image4.in2"); adder blocks have none.
+    QHash<QString, ImageWidget *> pictures;
+    for (ImageWidget *picture :
+         window->findChildren<ImageWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        pictures.insert(picture->objectName(), picture);
+    for (const SignalNet &net : std::as_const(m_netlist.nets)) {
+        QList<Lead> &leads = m_leads.emplace_back();
+        for (const QString &terminal : net.terminals) {
+            const qsizetype dot = terminal.indexOf(QLatin1Char('.'));
+            ImageWidget *picture = dot < 0 ? nullptr : pictures.value(terminal.left(dot));
+            if (picture && !picture->leadEnd(terminal.mid(dot + 1)).isNull())
+                leads.append({picture, terminal.mid(dot + 1)});
+        }
+    }
     m_action = new QAction(tr("Show signal levels"), window);
     m_action->setCheckable(true);
     m_action->setShortcut(Qt::Key_L);
@@ -64,10 +80,13 @@ void LevelsView::follow() {
 
 void LevelsView::paint(const std::function<bool(int identity)> &level) {
     const QColor on = levelColor();
-    for (const SignalNet &net : std::as_const(m_netlist.nets)) {
+    for (qsizetype n = 0; n < m_netlist.nets.size(); ++n) {
+        const SignalNet &net = m_netlist.nets[n];
         const QColor color = level && level(net.identity) ? on : QColor();
         for (ShapeWidget *shape : net.shapes)
             shape->setLevelColor(color);
+        for (const Lead &lead : std::as_const(m_leads[n]))
+            lead.picture->setLeadColor(lead.id, color);
     }
 }
 

@@ -5,16 +5,18 @@
 #include "signalnets.h"
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 
 #include <functional>
 
 class CircuitState;
+class ImageWidget;
 class QAction;
 class QWidget;
 
-// The levels view: every wire at 1 drawn in one colour, off by default and remembered
-// across windows and runs.
+// The levels view: every wire at 1 drawn in one colour, with the leads of the gate and
+// adder pictures it reaches, off by default and remembered across windows and runs.
 class LevelsView : public QObject {
     Q_OBJECT
 
@@ -44,7 +46,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct Lead {
+        ImageWidget *picture;
+        QString id; // "in1", "out2", ...
+    };
+
     const SignalNetlist &m_netlist;
+    QList<QList<Lead>> m_leads; // each net's leads, in the netlist's order
     const CircuitState &m_state;
     QAction *m_action;
     bool m_shown = false;

@@ -566,6 +566,13 @@
     </message>
 </context>
 <context>
+    <name>ProjectorColours</name>
+    <message>
+        <source>Projector colours</source>
+        <translation>ألوان جهاز العرض</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>

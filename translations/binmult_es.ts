@@ -558,6 +558,13 @@
     </message>
 </context>
 <context>
+    <name>ProjectorColours</name>
+    <message>
+        <source>Projector colours</source>
+        <translation>Colores para proyector</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>

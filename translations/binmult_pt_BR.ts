@@ -558,6 +558,13 @@
     </message>
 </context>
 <context>
+    <name>ProjectorColours</name>
+    <message>
+        <source>Projector colours</source>
+        <translation>Cores para projetor</translation>
+    </message>
+</context>
+<context>
     <name>Readout</name>
     <message>
         <source>Signal levels shown</source>

@@ -485,7 +485,7 @@ private:
                         (control == sw.image || control == sw.bar || control == sw.stem))
                         expected.translate(0, SwitchTravel);
                 }
-                expected = drawnGeometry(window, expected);
+                expected = drawnGeometryOf(control, expected);
                 if (control->geometry() != expected)
                     return {QStringLiteral("places"),
                             QStringLiteral(
