@@ -217,6 +217,11 @@ void InsideView::rebuild(int focus) {
 
 void InsideView::refresh() {
     const CircuitState &state = m_window->state();
+    const bool coloured = m_delay >= 0 || m_window->levelsView()->shown();
+    // A part's leads take their wire's colour, as the window's pictures do.
+    const auto leadColor = [coloured](bool level) {
+        return coloured && level ? LevelsView::levelColor() : QColor();
+    };
     for (InsidePart *part : std::as_const(m_parts)) {
         std::vector<bool> in, out;
         for (const InsideSignal &signal : part->spec().in)
@@ -226,9 +231,12 @@ void InsideView::refresh() {
         const QString name = InsidePart::describe(part->spec(), in, out);
         if (part->accessibleName() != name)
             part->setAccessibleName(name);
+        for (std::size_t i = 0; i < in.size(); ++i)
+            part->setLeadColor(QStringLiteral("in%1").arg(i + 1), leadColor(in[i]));
+        for (std::size_t i = 0; i < out.size(); ++i)
+            part->setLeadColor(QStringLiteral("out%1").arg(i + 1), leadColor(out[i]));
     }
     // The shapes repaint only what changed: a switch cycle repaints a wire or two.
-    const bool coloured = m_delay >= 0 || m_window->levelsView()->shown();
     for (std::size_t w = 0; w < m_level.wires.size(); ++w)
         m_drawing->showWire(w, m_level.wires[w].signal.level(state, m_delay), coloured);
     m_caption->setVisible(m_delay >= 0);

@@ -9,6 +9,7 @@
 #include "binmult43.h"
 #include "circuitstate.h"
 #include "circuittest.h"
+#include "imagewidget.h"
 #include "insidepart.h"
 #include "insideview.h"
 #include "layoutscale.h"
@@ -199,6 +200,15 @@ QStringList wrongColours(const Schematic &drawn, const QList<std::pair<Net, int>
             if (shape->levelColor() != colour)
                 wrong << shape->objectName() + QLatin1Char(' ') +
                              QStringList(drawn.nets[n].begin(), drawn.nets[n].end()).join(',');
+        // The leads drawn inside the pictures, where the net meets them, too.
+        for (const QString &terminal : drawn.nets[n]) {
+            const QStringList pictureAndLead = terminal.split(QLatin1Char('.'));
+            if (pictureAndLead.size() != 2)
+                continue;
+            const ImageWidget *picture = drawn.pictures.value(pictureAndLead[0]);
+            if (picture && picture->leadColor(pictureAndLead[1]) != colour)
+                wrong << terminal;
+        }
     }
     return wrong;
 }
