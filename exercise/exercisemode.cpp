@@ -6,6 +6,7 @@
 #include "binmult.h"
 #include "circuitstate.h"
 #include "circuitwindow.h"
+#include "contextmenu.h"
 #include "hiddenvalues.h"
 #include "imagewidget.h"
 #include "panelhost.h"
@@ -64,6 +65,8 @@ ExerciseMode::ExerciseMode(CircuitWindow *window) : QObject(window), m_window(wi
         followClassMode();
     });
     window->addActions({m_startAction, m_loadAction, m_checkAction, m_endAction, m_classAction});
+    contextmenu::gather(window, tr("Exercises"),
+                        {m_startAction, m_loadAction, m_checkAction, m_endAction, m_classAction});
 
     m_captionLabel = new QLabel;
     m_captionLabel->setObjectName(QStringLiteral("exerciseCaption"));

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -27,7 +28,7 @@ QString keyboardHelp(const QWidget *window, const QStringList &switchBits,
     if (!switchBits.isEmpty())
         lines << tr("Type a switch's name to toggle it, the letter and then the digit: %1.")
                      .arg(switchBits.join(QStringLiteral(", ")));
-    for (const QAction *action : window->actions()) {
+    for (const QAction *action : commands(window)) {
         // Only what can run now: no replay before there is a change.
         if (action->shortcut().isEmpty() || !action->isVisible() || !action->isEnabled())
             continue;
@@ -40,6 +41,17 @@ QString keyboardHelp(const QWidget *window, const QStringList &switchBits,
     }
     lines << tr("Tab moves to the next control, Space presses the focused button.");
     return lines.join(QLatin1Char('\n'));
+}
+
+QList<QAction *> commands(const QWidget *window) {
+    QList<QAction *> all;
+    for (QAction *action : window->actions()) {
+        if (QMenu *submenu = action->menu())
+            all += submenu->actions();
+        else
+            all << action;
+    }
+    return all;
 }
 
 void showKeyboardHelp(QWidget *window, const QString &help) {

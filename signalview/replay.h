@@ -35,6 +35,8 @@ public:
     QAction *action() const { return m_action; }
     QAction *stopAction() const { return m_stopAction; }
     QAction *pauseAction() const { return m_pauseAction; }
+    // Stepping a replay that has been shown, and pausing it.
+    QList<QAction *> stepActions() const { return m_stepActions + QList<QAction *>{m_pauseAction}; }
 
     // After every switch cycle and reset: a running replay stops, and there is a change
     // to replay only after a toggle.

@@ -114,6 +114,10 @@
         <source>Result</source>
         <translation>الناتج</translation>
     </message>
+    <message>
+        <source>Step through the replay</source>
+        <translation>الإعادة خطوة بخطوة</translation>
+    </message>
 </context>
 <context>
     <name>Counting</name>

@@ -106,6 +106,10 @@
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
+    <message>
+        <source>Step through the replay</source>
+        <translation>Wiedergabe schrittweise</translation>
+    </message>
 </context>
 <context>
     <name>Counting</name>

@@ -106,6 +106,10 @@
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
+    <message>
+        <source>Step through the replay</source>
+        <translation>Repetición paso a paso</translation>
+    </message>
 </context>
 <context>
     <name>Counting</name>

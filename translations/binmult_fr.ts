@@ -106,6 +106,10 @@
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
+    <message>
+        <source>Step through the replay</source>
+        <translation>Relecture pas à pas</translation>
+    </message>
 </context>
 <context>
     <name>Counting</name>

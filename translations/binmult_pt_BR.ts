@@ -106,6 +106,10 @@
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
+    <message>
+        <source>Step through the replay</source>
+        <translation>Repetição passo a passo</translation>
+    </message>
 </context>
 <context>
     <name>Counting</name>

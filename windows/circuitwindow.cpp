@@ -3,11 +3,14 @@
 
 #include "circuitwindow.h"
 
+#include "contextmenu.h"
+
 #include "activation.h"
 #include "announcer.h"
 #include "circuitaccess.h"
 #include "circuitstate.h"
 #include "circuitview.h"
+#include "contextmenu.h"
 #include "hiddenvalues.h"
 #include "imagewidget.h"
 #include "keyboardhelp.h"
@@ -87,6 +90,7 @@ void CircuitWindow::finishCreation(const Parts &parts) {
     m_levels = new LevelsView(this, m_netlist, *m_state);
     m_replay = new Replay(this, *m_state, m_levels, Leds, LedStates, {parts.drawing, parts.close});
     connect(m_replay, &Replay::frameShown, this, &CircuitWindow::showReplayFrame);
+    contextmenu::gather(this, tr("Step through the replay"), m_replay->stepActions());
 
     addReadingActions();
     new WindowPicture(this, this);

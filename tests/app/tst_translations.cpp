@@ -395,8 +395,10 @@ private slots:
              {static_cast<QWidget *>(fBinMult22), static_cast<QWidget *>(fBinMult42),
               static_cast<QWidget *>(fBinMult43)}) {
             QVERIFY(window->isLeftToRight());
+            // The menus it opens mirror with the language, as every menu does.
             for (QWidget *child : window->findChildren<QWidget *>())
-                QVERIFY2(child->isLeftToRight(), qPrintable(child->objectName()));
+                QVERIFY2(child->isLeftToRight() || qobject_cast<QMenu *>(child),
+                         qPrintable(child->objectName()));
         }
         QTableWidget *grid = fBinMult22->sgMult;
         fBinMult22->show();

@@ -107,7 +107,7 @@ void TestExerciseMode::unchangedOutsideASet() {
     QCOMPARE(wrongShowing(*kind, 1, 3), QString());
     QCOMPARE(shownDisplay(window), expectedDisplay(kind->format, 1, 3));
     QVERIFY(!toolTipWalk(window).filter(QRegularExpression("= 1")).isEmpty());
-    for (QAction *action : window->actions())
+    for (QAction *action : screenreader::commands(window))
         if (action->shortcut() == QKeySequence(Qt::Key_Return))
             QVERIFY(!action->isEnabled());
 }

@@ -13,6 +13,7 @@
 #include "binmult43.h"
 #include "circuitwindow.h"
 #include "imagewidget.h"
+#include "keyboardhelp.h"
 #include "shapewidget.h"
 #include "startup.h"
 #include "switchpanel.h"
@@ -383,7 +384,7 @@ namespace circuittest {
 
 // The window's command with this (untranslated) text, as its context menu lists it.
 inline QAction *windowAction(const QWidget *window, const QString &text) {
-    for (QAction *candidate : window->actions())
+    for (QAction *candidate : screenreader::commands(window))
         if (candidate->text() == text)
             return candidate;
     return nullptr;

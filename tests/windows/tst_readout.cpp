@@ -10,6 +10,7 @@
 #include "binmult42.h"
 #include "binmult43.h"
 #include "circuittest.h"
+#include "keyboardhelp.h"
 #include "levelsview.h"
 #include "replay.h"
 #include "schematicaccess.h"
@@ -58,7 +59,7 @@ int rowNamed(const QTableWidget *table, const QString &name) {
 }
 
 QAction *actionOn(QWidget *window, Qt::Key key) {
-    for (QAction *action : window->actions())
+    for (QAction *action : screenreader::commands(window))
         if (action->shortcut() == QKeySequence(key))
             return action;
     return nullptr;
@@ -342,7 +343,7 @@ private slots:
         QVERIFY(replay && stop);
         QCOMPARE(help.contains(QStringLiteral("Replay the last change: R")), !keys.isEmpty());
         QCOMPARE(help.contains(QStringLiteral("Stop the replay: Esc")), replaying);
-        for (const QAction *action : window->actions()) {
+        for (const QAction *action : screenreader::commands(window)) {
             if (action->shortcut().isEmpty() || action == replay || action == stop)
                 continue;
             const QString line = action->text().remove(u'&') + QStringLiteral(": ") +
