@@ -37,7 +37,9 @@ void attachInputViews(const QList<CircuitWindow *> &windows) {
                          [window] { showSlowestChange(window); });
         window->addAction(slowest);
         // F1 opens with what the circuit is built of.
-        window->setHelpIntroduction({CircuitFacts::tr("The circuit: %1.")
-                                         .arg(factsText(circuitFacts(window->state().model())))});
+        window->setHelpIntroduction([window] {
+            return QStringList{CircuitFacts::tr("The circuit: %1.")
+                                   .arg(factsText(circuitFacts(window->state().model())))};
+        });
     }
 }
