@@ -190,7 +190,7 @@ QAction *command(QWidget *window, const char *context, const char *text) {
 // Every message box the program can show, each opened as a user opens it, into files and
 // folders of files.path(): saving a picture refused for its suffix, its folder and its
 // length, the question before replacing a file, an exercise file with every fault in it
-// and one with none, and the table's CSV into a missing folder.
+// and one with none, and the table's and the exercise summary's CSV into a missing folder.
 void openEveryMessageBox(const QTemporaryDir &files,
                          const std::function<void(QMessageBox *)> &look) {
     const auto path = [&](const QString &name) { return files.filePath(name); };
@@ -219,6 +219,18 @@ void openEveryMessageBox(const QTemporaryDir &files,
     answerDialogs([saveTable] { saveTable->click(); }, {path(QStringLiteral("missing/t.csv"))},
                   look);
     command(fBinMult22, "InputTable", "Every input")->trigger();
+
+    // The summary of a set of exercises, ended at once, saved into a missing folder.
+    command(fBinMult22, "ExerciseMode", "Exercise")->trigger();
+    command(fBinMult22, "ExerciseMode", "End the exercises")->trigger();
+    auto *summary = fBinMult22->findChild<QDialog *>(QStringLiteral("exerciseSummary"));
+    QVERIFY(summary);
+    const QString saveText = QCoreApplication::translate("SummaryDialog", "Save as CSV…");
+    for (QAbstractButton *button : summary->findChildren<QAbstractButton *>())
+        if (button->text() == saveText)
+            answerDialogs([button] { button->click(); }, {path(QStringLiteral("missing/s.csv"))},
+                          look);
+    summary->reject();
 }
 
 // The files the message boxes are opened on.
@@ -594,7 +606,7 @@ private slots:
             for (const QString &line : boxLines(box))
                 check({{QStringLiteral("message box"), QString(line).remove(notOurs)}});
         });
-        QCOMPARE(boxes, 7);
+        QCOMPARE(boxes, 8);
         QCOMPARE(wrong.join(QLatin1String("\n")), QString());
         QVERIFY(fBinMult->windowTitle().startsWith(QLatin1Char('[')));
     }
@@ -609,8 +621,8 @@ private slots:
         open([&] { QVERIFY(!installTranslations({language}).isEmpty()); });
         QStringList unfit;
         const QList<QStringList> shown = dialogLines(dialogFiles, &unfit);
-        // About, four F1s, four picture saves, two exercise files and the table's CSV.
-        QCOMPARE(shown.size(), 12);
+        // About, four F1s, four picture saves, two exercise files and two CSVs.
+        QCOMPARE(shown.size(), 13);
         QCOMPARE(english.size(), shown.size());
         // What every language writes alike.
         static const QStringList alike = {QStringLiteral("OK"), QStringLiteral("Pelmora"),
