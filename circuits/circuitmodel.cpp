@@ -118,24 +118,6 @@ CircuitModel CircuitModel::build(int multiplierBits, int multiplicandBits, int p
     // The constants are no gate's output, even where a slot passes one on.
     model.m_slotOfIdentity[0] = model.m_slotOfIdentity[1] = -1;
 
-    // Every single toggle from every state.
-    model.m_worstSettling.assign(static_cast<std::size_t>(productBits), 0);
-    const int n = model.inputCount();
-    for (unsigned state = 0; state < (1U << n); ++state) {
-        for (int toggled = 0; toggled < n; ++toggled) {
-            std::vector<bool> from(static_cast<std::size_t>(n)), to;
-            for (int i = 0; i < n; ++i)
-                from[static_cast<std::size_t>(i)] = (state >> i & 1U) != 0;
-            to = from;
-            to[static_cast<std::size_t>(toggled)] = !to[static_cast<std::size_t>(toggled)];
-            const std::vector<TTimedBit> timed = model.change(from, to);
-            for (int k = 0; k < productBits; ++k) {
-                int &worst = model.m_worstSettling[static_cast<std::size_t>(k)];
-                worst = std::max(
-                    worst, timed[static_cast<std::size_t>(model.productSlot(k))].SettledAfter());
-            }
-        }
-    }
     return model;
 }
 
@@ -266,6 +248,31 @@ int CircuitModel::settledAfter(const std::vector<TTimedBit> &change) {
     for (const TTimedBit &bit : change)
         delays = std::max(delays, bit.SettledAfter());
     return delays;
+}
+
+// Every single toggle from every state: a few hundred timed evaluations, worked out when
+// first asked for rather than for every window at start-up.
+int CircuitModel::worstSettling(int bit) const {
+    if (m_worstSettling.empty()) {
+        m_worstSettling.assign(static_cast<std::size_t>(m_productBits), 0);
+        const int n = inputCount();
+        for (unsigned state = 0; state < (1U << n); ++state) {
+            for (int toggled = 0; toggled < n; ++toggled) {
+                std::vector<bool> from(static_cast<std::size_t>(n)), to;
+                for (int i = 0; i < n; ++i)
+                    from[static_cast<std::size_t>(i)] = (state >> i & 1U) != 0;
+                to = from;
+                to[static_cast<std::size_t>(toggled)] = !to[static_cast<std::size_t>(toggled)];
+                const std::vector<TTimedBit> timed = change(from, to);
+                for (int k = 0; k < m_productBits; ++k) {
+                    int &worst = m_worstSettling[static_cast<std::size_t>(k)];
+                    worst = std::max(
+                        worst, timed[static_cast<std::size_t>(productSlot(k))].SettledAfter());
+                }
+            }
+        }
+    }
+    return m_worstSettling[static_cast<std::size_t>(bit)];
 }
 
 int CircuitModel::slowestProductBit() const {

@@ -88,7 +88,7 @@ public:
     static int settledAfter(const std::vector<TTimedBit> &change);
 
     // The most delays product bit k takes to settle after any single toggle from any state.
-    int worstSettling(int bit) const { return m_worstSettling[static_cast<std::size_t>(bit)]; }
+    int worstSettling(int bit) const;
     // The product bit of the longest such settling (the highest on a tie).
     int slowestProductBit() const;
 
@@ -103,5 +103,5 @@ private:
     GateGraph m_gates;
     std::function<void(const std::vector<bool> &, std::vector<bool> &)> m_levels;
     std::function<void(const std::vector<TTimedBit> &, std::vector<TTimedBit> &)> m_timed;
-    std::vector<int> m_worstSettling;
+    mutable std::vector<int> m_worstSettling; // empty until first asked for
 };

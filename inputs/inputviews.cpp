@@ -43,7 +43,9 @@ void attachInputViews(const QList<CircuitWindow *> &windows) {
         window->addAction(slowest);
         window->hiddenValues()->addCommand(slowest);
         // F1 opens with what the circuit is built of.
-        window->setHelpIntroduction({CircuitFacts::tr("The circuit: %1.")
-                                         .arg(factsText(circuitFacts(window->state().model())))});
+        window->setHelpIntroduction([window] {
+            return QStringList{CircuitFacts::tr("The circuit: %1.")
+                                   .arg(factsText(circuitFacts(window->state().model())))};
+        });
     }
 }

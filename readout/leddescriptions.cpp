@@ -12,6 +12,10 @@ LedDescriptions::LedDescriptions(CircuitWindow *window) : QObject(window), m_win
 
 void LedDescriptions::follow(const CircuitState &state) {
     static_cast<void>(state); // the texts read the window's state themselves
+    // A hidden window is described as it shows: showing resets it, and every view follows
+    // the reset. Start-up then does not time every toggle of three hidden circuits.
+    if (!m_window->isVisible())
+        return;
     for (qsizetype i = 0; i < m_window->Leds.size(); ++i) {
         ShapeWidget *led = m_window->Leds[i];
         if (!led->objectName().startsWith(QLatin1String("shLedC")))

@@ -1245,10 +1245,6 @@ For J multiplier bits &amp; K multiplicand bits, you need J×K AND gates and J�
         <translation>تعذّر حفظ الصورة باسم %1.</translation>
     </message>
     <message>
-        <source>The name is too long: a file name may have at most %1 bytes, this one has %2.</source>
-        <translation>الاسم طويل جدًا: يجوز أن يتكون اسم الملف من %1 بايت على الأكثر، وهذا الاسم من %2.</translation>
-    </message>
-    <message>
         <source>A picture can be saved only with one of these suffixes: %1.</source>
         <translation>لا يمكن حفظ الصورة إلا بأحد هذه الامتدادات: %1.</translation>
     </message>
@@ -1269,6 +1265,17 @@ Do you want to replace it?</source>
     <message>
         <source>The picture could not be printed.</source>
         <translation>تعذّرت طباعة الصورة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The name is too long: a file name may have at most %n bytes, this one has %1.</source>
+        <translation>
+            <numerusform>الاسم طويل جدًا: يجوز أن يتكون اسم الملف من %n من البايتات على الأكثر، وهذا الاسم من %1.</numerusform>
+            <numerusform>الاسم طويل جدًا: يجوز أن يتكون اسم الملف من بايت واحد (%n) على الأكثر، وهذا الاسم من %1.</numerusform>
+            <numerusform>الاسم طويل جدًا: يجوز أن يتكون اسم الملف من بايتين (%n) على الأكثر، وهذا الاسم من %1.</numerusform>
+            <numerusform>الاسم طويل جدًا: يجوز أن يتكون اسم الملف من %n بايتات على الأكثر، وهذا الاسم من %1.</numerusform>
+            <numerusform>الاسم طويل جدًا: يجوز أن يتكون اسم الملف من %n بايتًا على الأكثر، وهذا الاسم من %1.</numerusform>
+            <numerusform>الاسم طويل جدًا: يجوز أن يتكون اسم الملف من %n بايت على الأكثر، وهذا الاسم من %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

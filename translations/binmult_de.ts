@@ -1217,10 +1217,6 @@ Für J Bits des Multiplikators und K Bits des Multiplikanden braucht man J×K UN
         <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
     </message>
     <message>
-        <source>The name is too long: a file name may have at most %1 bytes, this one has %2.</source>
-        <translation>Der Name ist zu lang: Ein Dateiname darf höchstens %1 Bytes haben, dieser hat %2.</translation>
-    </message>
-    <message>
         <source>A picture can be saved only with one of these suffixes: %1.</source>
         <translation>Ein Bild lässt sich nur mit einer dieser Endungen speichern: %1.</translation>
     </message>
@@ -1241,6 +1237,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The picture could not be printed.</source>
         <translation>Das Bild konnte nicht gedruckt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The name is too long: a file name may have at most %n bytes, this one has %1.</source>
+        <translation>
+            <numerusform>Der Name ist zu lang: Ein Dateiname darf höchstens %n Byte haben, dieser hat %1.</numerusform>
+            <numerusform>Der Name ist zu lang: Ein Dateiname darf höchstens %n Bytes haben, dieser hat %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -62,4 +62,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>WindowPicture</name>
+    <message numerus="yes">
+        <source>The name is too long: a file name may have at most %n bytes, this one has %1.</source>
+        <translation>
+            <numerusform>The name is too long: a file name may have at most %n byte, this one has %1.</numerusform>
+            <numerusform>The name is too long: a file name may have at most %n bytes, this one has %1.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -1217,10 +1217,6 @@ Para J bits de multiplicador y K bits de multiplicando se necesitan J×K puertas
         <translation>No se pudo guardar la imagen como %1.</translation>
     </message>
     <message>
-        <source>The name is too long: a file name may have at most %1 bytes, this one has %2.</source>
-        <translation>El nombre es demasiado largo: un nombre de archivo puede tener como máximo %1 bytes y este tiene %2.</translation>
-    </message>
-    <message>
         <source>A picture can be saved only with one of these suffixes: %1.</source>
         <translation>Una imagen solo puede guardarse con una de estas extensiones: %1.</translation>
     </message>
@@ -1241,6 +1237,13 @@ Do you want to replace it?</source>
     <message>
         <source>The picture could not be printed.</source>
         <translation>No se pudo imprimir la imagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The name is too long: a file name may have at most %n bytes, this one has %1.</source>
+        <translation>
+            <numerusform>El nombre es demasiado largo: un nombre de archivo puede tener como máximo %n byte y este tiene %1.</numerusform>
+            <numerusform>El nombre es demasiado largo: un nombre de archivo puede tener como máximo %n bytes y este tiene %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1217,10 +1217,6 @@ Pour J bits de multiplicateur et K bits de multiplicande, il faut J×K portes ET
         <translation>Impossible d’enregistrer l’image sous %1.</translation>
     </message>
     <message>
-        <source>The name is too long: a file name may have at most %1 bytes, this one has %2.</source>
-        <translation>Le nom est trop long : un nom de fichier peut compter au plus %1 octets, celui-ci en a %2.</translation>
-    </message>
-    <message>
         <source>A picture can be saved only with one of these suffixes: %1.</source>
         <translation>Une image ne peut être enregistrée qu’avec l’une de ces extensions : %1.</translation>
     </message>
@@ -1241,6 +1237,13 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The picture could not be printed.</source>
         <translation>L’image n’a pas pu être imprimée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The name is too long: a file name may have at most %n bytes, this one has %1.</source>
+        <translation>
+            <numerusform>Le nom est trop long : un nom de fichier peut compter au plus %n octet, celui-ci en a %1.</numerusform>
+            <numerusform>Le nom est trop long : un nom de fichier peut compter au plus %n octets, celui-ci en a %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1217,10 +1217,6 @@ Para J bits de multiplicador e K bits de multiplicando, são necessárias J×K p
         <translation>Não foi possível salvar a imagem como %1.</translation>
     </message>
     <message>
-        <source>The name is too long: a file name may have at most %1 bytes, this one has %2.</source>
-        <translation>O nome é longo demais: um nome de arquivo pode ter no máximo %1 bytes, e este tem %2.</translation>
-    </message>
-    <message>
         <source>A picture can be saved only with one of these suffixes: %1.</source>
         <translation>Uma imagem só pode ser salva com uma destas extensões: %1.</translation>
     </message>
@@ -1241,6 +1237,13 @@ Deseja substituí-lo?</translation>
     <message>
         <source>The picture could not be printed.</source>
         <translation>Não foi possível imprimir a imagem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The name is too long: a file name may have at most %n bytes, this one has %1.</source>
+        <translation>
+            <numerusform>O nome é longo demais: um nome de arquivo pode ter no máximo %n byte, e este tem %1.</numerusform>
+            <numerusform>O nome é longo demais: um nome de arquivo pode ter no máximo %n bytes, e este tem %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

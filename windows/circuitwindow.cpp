@@ -156,7 +156,8 @@ QString CircuitWindow::keyboardHelp() const {
     // In the order a student reads them: A0 A1 ... B0 B1 ...
     std::sort(bits.begin(), bits.end());
     // Lines a view puts first, such as what the circuit is built of.
-    return screenreader::keyboardHelp(this, bits, m_helpIntroduction);
+    return screenreader::keyboardHelp(this, bits,
+                                      m_helpIntroduction ? m_helpIntroduction() : QStringList());
 }
 
 void CircuitWindow::readNumbers() {

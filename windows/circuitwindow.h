@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -72,9 +73,12 @@ public:
 
     // The names of the two operands and the product, as the window's captions give them.
     virtual QStringList numberNames() const;
-    // The keys of this window, as F1 shows and reads them, after these opening lines.
+    // The keys of this window, as F1 shows and reads them, after these opening lines,
+    // written when F1 asks (counting what the circuit is built of takes a while).
     QString keyboardHelp() const;
-    void setHelpIntroduction(const QStringList &lines) { m_helpIntroduction = lines; }
+    void setHelpIntroduction(std::function<QStringList()> lines) {
+        m_helpIntroduction = std::move(lines);
+    }
 
     // The result grid or the number edits, as the layout places them.
     const QList<QWidget *> &displays() const { return m_displays; }
@@ -131,6 +135,6 @@ private:
     Replay *m_replay = nullptr;
     PanelHost *m_panels = nullptr;
     QList<CircuitView *> m_views;
-    QStringList m_helpIntroduction;
+    std::function<QStringList()> m_helpIntroduction;
     QList<QWidget *> m_displays;
 };

@@ -5,8 +5,8 @@
 #include "announcer.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -178,8 +178,8 @@ bool WindowPicture::save(const QString &fileName, QString *reason) const {
 QString WindowPicture::whyNotSaved(const QString &fileName) const {
     const QFileInfo info(fileName);
     if (const qsizetype length = nameLength(info.fileName()); length > longestName)
-        return tr("The name is too long: a file name may have at most %1 bytes, this one has %2.")
-            .arg(longestName)
+        return tr("The name is too long: a file name may have at most %n bytes, this one has %1.",
+                  nullptr, static_cast<int>(longestName))
             .arg(length);
     const QString suffix = info.suffix().toLower();
     const QStringList suffixes = pictureSuffixes();

@@ -18,12 +18,15 @@ QString bitOf(const TSwitch &part) {
 // keyboard needs it.
 QShortcut *bitShortcut(QWidget *window, const QString &bit) {
     auto *shortcut = new QShortcut(window);
+    // Built from the keys, not parsed from "A, Shift+1": parsing looks up every key's name,
+    // and start-up binds some hundred of these.
+    const auto key = [](QChar c, Qt::KeyboardModifiers modifiers) {
+        return QKeyCombination(modifiers, Qt::Key(c.unicode()));
+    };
     QList<QKeySequence> keys;
-    for (const char *letter : {"%1", "Shift+%1"})
-        for (const char *number : {"%2", "Shift+%2"})
-            keys.append(QKeySequence(QStringLiteral("%1, %2")
-                                         .arg(QLatin1String(letter), QLatin1String(number))
-                                         .arg(bit[0], bit[1])));
+    for (Qt::KeyboardModifiers letter : {Qt::NoModifier, Qt::ShiftModifier})
+        for (Qt::KeyboardModifiers number : {Qt::NoModifier, Qt::ShiftModifier})
+            keys.append(QKeySequence(key(bit[0], letter), key(bit[1], number)));
     shortcut->setKeys(keys);
     return shortcut;
 }

@@ -63,9 +63,7 @@ WorkingSheet workingSheet(const CircuitModel &model) {
             const int lowest = unit + 1;
             WorkingRow &carries = b.row(WorkingRowKind::Carries, unit);
             for (int k = 1; k < 4; ++k)
-                b.at(carries, lowest + k).parityOf = {model.slotOf(SignalKind::AdderX, unit, k),
-                                                      model.slotOf(SignalKind::AdderY, unit, k),
-                                                      model.slotOf(SignalKind::AdderSum, unit, k)};
+                b.put(carries, lowest + k, SignalKind::FullCarryIn, unit, k);
             b.put(carries, lowest + 4, SignalKind::AdderCarry, unit, 0);
             b.partial(unit + 1);
             b.sheet.rows.back().ruleBelow = true;
@@ -83,15 +81,7 @@ WorkingSheet workingSheet(const CircuitModel &model) {
 }
 
 bool digitLevel(const CircuitState &state, const WorkingDigit &digit, int delay) {
-    const auto level = [&](int slot) {
-        return delay < 0 ? state.level(slot) : state.levelAt(slot, delay);
-    };
-    if (digit.slot >= 0)
-        return level(digit.slot);
-    bool parity = false;
-    for (int slot : digit.parityOf)
-        parity = parity != level(slot);
-    return parity;
+    return delay < 0 ? state.level(digit.slot) : state.levelAt(digit.slot, delay);
 }
 
 int rowValue(const CircuitState &state, const WorkingRow &row, int delay) {

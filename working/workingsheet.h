@@ -19,12 +19,11 @@ enum class WorkingRowKind {
     Product,      // C
 };
 
-// One digit: the slot that carries it, or for a carry inside a four-bit adder, the three
-// slots of that stage whose parity it is (carry in = X xor Y xor Sum).
+// One digit: the slot that carries it (a carry inside a four-bit adder is its full
+// adder's carry in, so a replay shows it rippling).
 struct WorkingDigit {
     int slot = -1;
-    std::vector<int> parityOf;
-    bool present() const { return slot >= 0 || !parityOf.empty(); }
+    bool present() const { return slot >= 0; }
 };
 
 struct WorkingRow {

@@ -10,6 +10,7 @@
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
+#include "keyboardhelp.h"
 #include "startup.h"
 #include "storedlayout.h"
 #include "translation.h"
@@ -17,6 +18,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -25,8 +28,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
@@ -131,22 +137,159 @@ void withMessageBox(const std::function<void()> &open,
     open();
 }
 
-// The dialogs the program shows beside its windows, as a user reads them: for the About box
-// and F1 in every window, its title, each line of its text and its buttons.
-QList<QStringList> dialogLines() {
+// Runs open and answers each dialog that comes up meanwhile, as a user would: a file dialog
+// takes the next of names (cancelled when none is left), a message box is handed to look
+// and then answered No when it asks, OK otherwise.
+void answerDialogs(const std::function<void()> &open, QStringList names,
+                   const std::function<void(QMessageBox *)> &look) {
+    QPointer<QWidget> answered;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (modal == answered) {
+            // A dialog that did not take its answer fails the test rather than hang it.
+            qWarning() << "no answer taken by" << modal->windowTitle();
+            QMetaObject::invokeMethod(modal, "reject");
+            return;
+        }
+        answered = modal;
+        if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            if (names.isEmpty()) {
+                files->reject();
+                return;
+            }
+            // Typed into the name field, as a user does: selectFile may still wait for the
+            // folder's listing.
+            files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                ->setText(names.takeFirst());
+            static_cast<QDialog *>(files)->accept(); // the dialog checks the name first
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            look(box);
+            if (QAbstractButton *no = box->button(QMessageBox::No))
+                no->click();
+            else
+                box->accept();
+        }
+    });
+    poll.start();
+    open();
+}
+
+// The window's command with that text in the language installed.
+QAction *command(QWidget *window, const char *context, const char *text) {
+    const QString shown = QCoreApplication::translate(context, text);
+    for (QAction *action : screenreader::commands(window))
+        if (action->text() == shown)
+            return action;
+    qWarning("no command %s", text);
+    return nullptr;
+}
+
+// Every message box the program can show, each opened as a user opens it, into files and
+// folders of files.path(): saving a picture refused for its suffix, its folder and its
+// length, the question before replacing a file, an exercise file with every fault in it
+// and one with none, and the table's and the exercise summary's CSV into a missing folder.
+void openEveryMessageBox(const QTemporaryDir &files,
+                         const std::function<void(QMessageBox *)> &look) {
+    const auto path = [&](const QString &name) { return files.filePath(name); };
+    QAction *save = nullptr;
+    for (QAction *action : fBinMult22->actions())
+        if (action->shortcut() == QKeySequence(QKeySequence::Save))
+            save = action;
+    const auto saveAs = [&](const QString &name) {
+        answerDialogs([save] { save->trigger(); }, {path(name)}, look);
+    };
+    saveAs(QStringLiteral("picture.xyz"));
+    saveAs(QStringLiteral("missing/picture.png"));
+    // Short enough in characters for the dialog, too long in bytes for the file system.
+    saveAs(QString(150, QChar(0xe9)) + QLatin1String(".png"));
+    saveAs(QStringLiteral("old.png")); // asks, answered No, then cancelled
+
+    QAction *load = command(fBinMult22, "ExerciseMode", "Load exercises…");
+    const auto loadExercises = [&](const QString &name) {
+        answerDialogs([load] { load->trigger(); }, {path(name)}, look);
+    };
+    loadExercises(QStringLiteral("faulty.txt"));
+    loadExercises(QStringLiteral("empty.txt"));
+
+    command(fBinMult22, "InputTable", "Every input")->trigger();
+    auto *saveTable = fBinMult22->findChild<QAbstractButton *>(QStringLiteral("everyInputSave"));
+    answerDialogs([saveTable] { saveTable->click(); }, {path(QStringLiteral("missing/t.csv"))},
+                  look);
+    command(fBinMult22, "InputTable", "Every input")->trigger();
+
+    // The summary of a set of exercises, ended at once, saved into a missing folder.
+    command(fBinMult22, "ExerciseMode", "Exercise")->trigger();
+    command(fBinMult22, "ExerciseMode", "End the exercises")->trigger();
+    auto *summary = fBinMult22->findChild<QDialog *>(QStringLiteral("exerciseSummary"));
+    QVERIFY(summary);
+    const QString saveText = QCoreApplication::translate("SummaryDialog", "Save as CSV…");
+    for (QAbstractButton *button : summary->findChildren<QAbstractButton *>())
+        if (button->text() == saveText)
+            answerDialogs([button] { button->click(); }, {path(QStringLiteral("missing/s.csv"))},
+                          look);
+    summary->reject();
+}
+
+// The files the message boxes are opened on.
+void writeDialogFiles(const QTemporaryDir &files) {
+    const auto write = [&](const char *name, const QByteArray &text) {
+        QFile file(files.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("old.png", "an old picture");
+    // Every fault a line can have, in the 2x2 window.
+    write("faulty.txt", QByteArray(201, 'x') + "\nproduct five 1\nproduct 9 1\nproduct 1\n"
+                                               "switches 99\nwire A5*B0 1 1\ndelay C9 1 1\n"
+                                               "multiply 1 2\n");
+    write("empty.txt", "# nothing to do\n");
+}
+
+// What a message box shows, as a user reads it: its title, each line of its text and of its
+// informative text, and its buttons.
+QStringList boxLines(const QMessageBox *box) {
+    QStringList lines{box->windowTitle()};
+    lines += box->text().split(QLatin1Char('\n'));
+    if (!box->informativeText().isEmpty())
+        lines += box->informativeText().split(QLatin1Char('\n'));
+    for (const QAbstractButton *button : box->buttons())
+        lines << button->text().remove(QLatin1Char('&'));
+    return lines;
+}
+
+// A message box's labels that do not show their whole text, and the box beyond its screen.
+QStringList unfitting(const QMessageBox *box) {
+    QStringList cut;
+    if (!box->screen()->availableGeometry().contains(box->frameGeometry()))
+        cut << box->windowTitle() + QStringLiteral(": beyond the screen");
+    for (const QLabel *label : box->findChildren<QLabel *>())
+        if (label->isVisible() && !label->text().isEmpty() &&
+            (label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                               : label->sizeHint().width() > label->width()))
+            cut << box->windowTitle() + QStringLiteral(": ") + label->text();
+    return cut;
+}
+
+// The dialogs the program shows beside its windows, as a user reads them: the About box, F1
+// in every window and every message box, each its title, each line of its text and its
+// buttons. What does not fit goes to unfit.
+QList<QStringList> dialogLines(const QTemporaryDir &files, QStringList *unfit = nullptr) {
     QList<QStringList> dialogs;
     const auto read = [&](QMessageBox *box) {
-        QStringList lines{box->windowTitle()};
-        lines += box->text().split(QLatin1Char('\n'));
-        for (const QAbstractButton *button : box->buttons())
-            lines << button->text().remove(QLatin1Char('&'));
-        dialogs << lines;
+        dialogs << boxLines(box);
+        if (unfit)
+            *unfit += unfitting(box);
     };
     withMessageBox([] { fBinMult->mHelpAboutClick(); }, read);
     for (QWidget *window : allWindows())
         for (QAction *action : window->actions())
             if (action->shortcut() == QKeySequence(QKeySequence::HelpContents))
                 withMessageBox([action] { action->trigger(); }, read);
+    openEveryMessageBox(files, read);
     return dialogs;
 }
 
@@ -193,6 +336,10 @@ public:
     using QTranslator::QTranslator;
 
     static QString accented(const QString &text) {
+        // A file dialog's filter keeps its pattern last and as it is: "PNG image (*.png)".
+        static const QRegularExpression filter(QStringLiteral("^(.+)( \\(\\*[^)]*\\))$"));
+        if (const QRegularExpressionMatch match = filter.match(text); match.hasMatch())
+            return accented(match.captured(1)) + match.captured(2);
         static const QString plain =
             QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
         static const QString marked =
@@ -228,6 +375,7 @@ class TestTranslations : public QObject {
 
     std::unique_ptr<ApplicationWindows> windows;
     QTemporaryDir settings;
+    QTemporaryDir dialogFiles; // what the message boxes are opened on
 
     void open(const std::function<void()> &install) {
         windows.reset();
@@ -245,6 +393,7 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         QCOMPARE(Languages.size(), 5);
         setUpApplication();
+        writeDialogFiles(dialogFiles);
     }
     void cleanup() {
         windows.reset();
@@ -446,6 +595,21 @@ private slots:
                     ++helps;
                 }
         QCOMPARE(helps, 4);
+        // The message boxes, less what is no text of the program's: the files' names and
+        // suffixes, the words quoted from an exercise file and what the system says.
+        QSaveFile missing(dialogFiles.filePath(QStringLiteral("missing/t.csv")));
+        QVERIFY(!missing.open(QIODevice::WriteOnly));
+        const QRegularExpression notOurs(
+            QRegularExpression::escape(QDir::toNativeSeparators(dialogFiles.path())) +
+            QStringLiteral("\\S*|\\.[a-z]{2,4}\\b|\"[^\"]*\"|") +
+            QRegularExpression::escape(missing.errorString()));
+        int boxes = 0;
+        openEveryMessageBox(dialogFiles, [&](QMessageBox *box) {
+            ++boxes;
+            for (const QString &line : boxLines(box))
+                check({{QStringLiteral("message box"), QString(line).remove(notOurs)}});
+        });
+        QCOMPARE(boxes, 8);
         QCOMPARE(wrong.join(QLatin1String("\n")), QString());
         QVERIFY(fBinMult->windowTitle().startsWith(QLatin1Char('[')));
     }
@@ -456,13 +620,16 @@ private slots:
     void dialogsAreTranslated() {
         QFETCH(QString, language);
         open([] {});
-        const QList<QStringList> english = dialogLines();
+        const QList<QStringList> english = dialogLines(dialogFiles);
         open([&] { QVERIFY(!installTranslations({language}).isEmpty()); });
-        const QList<QStringList> shown = dialogLines();
-        QCOMPARE(shown.size(), 5);
+        QStringList unfit;
+        const QList<QStringList> shown = dialogLines(dialogFiles, &unfit);
+        // About, four F1s, four picture saves, two exercise files and two CSVs.
+        QCOMPARE(shown.size(), 13);
         QCOMPARE(english.size(), shown.size());
         // What every language writes alike.
-        static const QStringList alike = {QStringLiteral("OK"), QStringLiteral("Pelmora")};
+        static const QStringList alike = {QStringLiteral("OK"), QStringLiteral("Pelmora"),
+                                          QStringLiteral("No")}; // Spanish
         QStringList wrong;
         for (qsizetype dialog = 0; dialog < shown.size(); ++dialog) {
             QCOMPARE(shown[dialog].size(), english[dialog].size());
@@ -476,6 +643,7 @@ private slots:
                                  .arg(text);
         }
         QCOMPARE(wrong.join(QLatin1String("\n")), QString());
+        QCOMPARE(unfit.join(QLatin1String("\n")), QString());
     }
 
     // A translation that is its source again is a text left in English, unless it is one
@@ -517,25 +685,35 @@ private slots:
     // included: "1 gate delay", "2 gate delays"; Arabic has six forms.
     void countedTextsTakeTheirForms_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("forms");
-        QTest::newRow("en") << QStringLiteral("en") << 2;
-        QTest::newRow("de") << QStringLiteral("de") << 2;
-        QTest::newRow("fr") << QStringLiteral("fr") << 1; // "temps" is both
-        QTest::newRow("es") << QStringLiteral("es") << 2;
-        QTest::newRow("pt_BR") << QStringLiteral("pt_BR") << 2;
-        QTest::newRow("ar") << QStringLiteral("ar") << 6;
+        QTest::addColumn<int>("forms");     // of the gate delays
+        QTest::addColumn<int>("byteForms"); // of the bytes in a file name
+        QTest::newRow("en") << QStringLiteral("en") << 2 << 2;
+        QTest::newRow("de") << QStringLiteral("de") << 2 << 2;
+        QTest::newRow("fr") << QStringLiteral("fr") << 1 << 2; // "temps" is both
+        QTest::newRow("es") << QStringLiteral("es") << 2 << 2;
+        QTest::newRow("pt_BR") << QStringLiteral("pt_BR") << 2 << 2;
+        QTest::newRow("ar") << QStringLiteral("ar") << 6 << 6;
     }
     void countedTextsTakeTheirForms() {
         QFETCH(QString, language);
         QFETCH(int, forms);
+        QFETCH(int, byteForms);
         installTranslations({language});
         // Arabic's forms: zero, one, two, a few (3 to 10), many (11 to 99), other.
         const QList<int> counts = {0, 1, 2, 3, 11, 100};
-        for (const char *source : {"settled after %n gate delays in the last change",
-                                   "%1 settles after at most %n gate delays"}) {
+        const struct {
+            const char *context, *source;
+            int forms;
+        } counted[] = {
+            {"StateTexts", "settled after %n gate delays in the last change", forms},
+            {"StateTexts", "%1 settles after at most %n gate delays", forms},
+            {"WindowPicture",
+             "The name is too long: a file name may have at most %n bytes, this one has %1.",
+             byteForms}};
+        for (const auto &[context, source, expectedForms] : counted) {
             QSet<QString> seen;
             for (int n : counts) {
-                const QString text = QCoreApplication::translate("StateTexts", source, nullptr, n);
+                const QString text = QCoreApplication::translate(context, source, nullptr, n);
                 QVERIFY2(text.contains(QString::number(n)) || text.contains(QLocale().toString(n)),
                          qPrintable(text));
                 QVERIFY2(!text.contains(QLatin1String("%n")), qPrintable(text));
@@ -544,14 +722,19 @@ private slots:
                     QRegularExpression(QStringLiteral("(?<![%\\d])%1(?!\\d)").arg(n))));
             }
             QVERIFY2(
-                seen.size() == forms,
+                seen.size() == expectedForms,
                 qPrintable(QStringList(seen.cbegin(), seen.cend()).join(QLatin1String(" | "))));
         }
-        if (language == QLatin1String("en"))
+        if (language == QLatin1String("en")) {
             QCOMPARE(QCoreApplication::translate("StateTexts",
                                                  "settled after %n gate delays in the last change",
                                                  nullptr, 1),
                      QStringLiteral("settled after 1 gate delay in the last change"));
+            QCOMPARE(
+                QCoreApplication::translate("WindowPicture", counted[2].source, nullptr, 1).arg(2),
+                QStringLiteral("The name is too long: a file name may have at most 1 "
+                               "byte, this one has 2."));
+        }
     }
 
     void theFirstLanguageTheProgramHasWins_data() {

@@ -104,6 +104,41 @@ QList<Line> expectedWorking(int na, int nb, int a, int b) {
     return lines;
 }
 
+// The gates' outputs one delay after `before`, with the inputs at a and b: each AND gate,
+// and in each four-bit adder each full adder's half adders and OR gate, worked out gate by
+// gate as the schematic wires them (X is the row above moved down one place, its top 0 in
+// the first adder; Y the next row of AND gates).
+struct Gates {
+    bool p[3][4] = {};
+    struct FullAdders {
+        bool s1[4] = {}, c1[4] = {}, sum[4] = {}, c2[4] = {}, carryOut[4] = {};
+    } adders[2];
+};
+
+Gates oneDelayOn(const Gates &before, int na, int a, int b) {
+    Gates next;
+    for (int i = 0; i < na; ++i)
+        for (int j = 0; j < 4; ++j)
+            next.p[i][j] = (a >> i & 1) && (b >> j & 1);
+    for (int u = 0; u + 1 < na; ++u) {
+        const Gates::FullAdders &was = before.adders[u];
+        const Gates::FullAdders &first = before.adders[0];
+        const bool x[4] = {
+            u == 0 ? before.p[0][1] : first.sum[1], u == 0 ? before.p[0][2] : first.sum[2],
+            u == 0 ? before.p[0][3] : first.sum[3], u == 0 ? false : first.carryOut[3]};
+        Gates::FullAdders &now = next.adders[u];
+        for (int k = 0; k < 4; ++k) {
+            const bool y = before.p[u + 1][k], carryIn = k > 0 && was.carryOut[k - 1];
+            now.s1[k] = x[k] != y;
+            now.c1[k] = x[k] && y;
+            now.sum[k] = was.s1[k] != carryIn;
+            now.c2[k] = was.s1[k] && carryIn;
+            now.carryOut[k] = was.c1[k] || was.c2[k];
+        }
+    }
+    return next;
+}
+
 QList<Line> shownWorking(const WorkingTable *table) {
     QList<Line> lines;
     for (int r = 0; r < table->rowCount(); ++r) {
@@ -444,7 +479,8 @@ private slots:
         const WorkingTable *table = panelOf(w)->table();
         const int product = table->rowCount() - 1, decimal = table->columnCount() - 1;
         QList<QString> seen;
-        connect(w->replay(), &Replay::frameShown, this, [&](int delay) {
+        const QObject listening;
+        connect(w->replay(), &Replay::frameShown, &listening, [&](int delay) {
             seen << QString::number(delay) + QLatin1Char(':') +
                         table->item(product, decimal)->text();
         });
@@ -455,6 +491,72 @@ private slots:
         QCOMPARE(table->item(1, decimal)->text(), QStringLiteral("6"));
         QCOMPARE(seen.last(), QStringLiteral("-1:= 90"));
         QCOMPARE(differences(shownWorking(table), expectedWorking(3, 4, 6, 15)), QString());
+    }
+
+    // During a replay each adder's carries are its full adders' carries at that delay, as
+    // they ripple, not what the settled sums imply.
+    void replayCarriesRipple_data() {
+        addWindowColumn();
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("toggled"); // switch index: A bits, then B bits
+        const CircuitKind *w42 = &circuitKinds()[1], *w43 = &circuitKinds()[2];
+        QTest::newRow("42 1x15, A1 closes") << w42 << 1 << 15 << 1;
+        QTest::newRow("42 3x1, B1 closes") << w42 << 3 << 1 << 3;
+        QTest::newRow("43 7x15, A0 opens") << w43 << 7 << 15 << 0;
+        QTest::newRow("43 5x15, A1 closes") << w43 << 5 << 15 << 1;
+    }
+    void replayCarriesRipple() {
+        QFETCH(const CircuitKind *, kind);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, toggled);
+        CircuitWindow *w = kind->window();
+        const int na = kind->multiplierBits, nb = kind->multiplicandBits, columns = na + nb;
+        workingOf(w)->setShown(true);
+        setOperands(w, na, a, b);
+        clickAt(w, w->Switches[toggled].Image);
+        const int newA = toggled < na ? a ^ 1 << toggled : a;
+        const int newB = toggled < na ? b : b ^ 1 << (toggled - na);
+
+        // Frame 0 holds the gates as they settled before; each frame after is one delay on.
+        Gates settledBefore;
+        for (int t = 0; t < 20; ++t)
+            settledBefore = oneDelayOn(settledBefore, na, a, b);
+        QList<Gates> frames{settledBefore};
+        for (int t = 1; t < 20; ++t)
+            frames << oneDelayOn(frames.last(), na, newA, newB);
+        const auto carries = [&](const Gates &g, int u) {
+            QStringList cells(columns + 1);
+            for (int k = 1; k <= 4; ++k)
+                cells[columns - 1 - (u + 1 + k)] = QString::number(g.adders[u].carryOut[k - 1]);
+            return cells;
+        };
+
+        const WorkingTable *table = panelOf(w)->table();
+        QStringList wrong;
+        QSet<QString> seenCarries;
+        const QObject listening;
+        connect(w->replay(), &Replay::frameShown, &listening, [&](int delay) {
+            if (delay < 0)
+                return;
+            for (int u = 0; u + 1 < na; ++u) {
+                const QString name = QStringLiteral("Carries of adder %1").arg(u + 1);
+                const QStringList expected = carries(frames.value(delay, frames.last()), u);
+                for (const Line &l : shownWorking(table))
+                    if (l.name == name && l.cells != expected)
+                        wrong << QStringLiteral("delay %1, %2: [%3], expected [%4]")
+                                     .arg(delay)
+                                     .arg(name, l.cells.join(QLatin1Char(',')),
+                                          expected.join(QLatin1Char(',')));
+                seenCarries << QString::number(u) + expected.join(QString());
+            }
+        });
+        w->replay()->play();
+        QVERIFY(QTest::qWaitFor([&] { return !w->replay()->running(); }, 15000));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
+        // The change moves the carries through more than their two settled states.
+        QVERIFY(seenCarries.size() > 2);
     }
 
     // Typed operands: in range, the switches, LEDs and display end exactly as clicking
