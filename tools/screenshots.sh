@@ -62,8 +62,9 @@ shot 22 A1 B1                     # 2 x 2 = 4
 shot 43 A0 A1 A2 B0 B1 B2 B3      # all seven: 7 x 15 = 105
 shot 42 A0 A1 B0 B1 B2 B3         # all six: 3 x 15 = 45
 SHOT_KEYS=l SHOT_NAME=binmult43-levels shot 43 A0 A1 A2 B0 B1 B2 B3   # the same, levels on
-# The critical path, and the last change's chain: A2 closed last, 3 x 15 to 7 x 15.
-SHOT_KEYS=k SHOT_NAME=binmult43-critical shot 43 A0 A1 B0 B1 B2 B3 A2
+# The critical path, and the last change's chain: A2 closed last, 3 x 15 to 7 x 15; beside
+# it the timing diagram of that change, gone to its settled end.
+SHOT_KEYS="k d End" SHOT_NAME=binmult43-critical shot 43 A0 A1 B0 B1 B2 B3 A2
 # The second adder opened by a double-click, with the levels shown: 5 x 13 = 65, whose
 # carry ripples through every stage. The picture is the part of the screen both windows
 # cover.
