@@ -447,8 +447,13 @@ bool ExerciseMode::typeKey(int key) {
         const int digit = key - Qt::Key_0;
         if (m_afterC) {
             m_afterC = false;
-            if (digit < m_predict.size())
+            if (digit < m_predict.size()) {
                 m_predict[digit]->toggle();
+                // The box is not the focus, so nothing else tells a screen reader it moved.
+                m_window->announcer()->announce(m_predict[digit]->isChecked()
+                                                    ? tr("C%1 predicted lit").arg(digit)
+                                                    : tr("C%1 predicted dark").arg(digit));
+            }
             return true;
         }
         if (exercise.kind != Exercise::Switches && m_typed.size() < 4)

@@ -259,6 +259,14 @@
         <source>Class mode is on: the circuit windows hide the signal levels, the replay, the probes and the value tooltips.</source>
         <translation>وضع الصف مفعّل: تخفي نوافذ الدوائر مستويات الإشارات والإعادة والمجسات وتلميحات القيم.</translation>
     </message>
+    <message>
+        <source>C%1 predicted lit</source>
+        <translation>توقّع أن يضيء C%1</translation>
+    </message>
+    <message>
+        <source>C%1 predicted dark</source>
+        <translation>توقّع أن يكون C%1 مطفأً</translation>
+    </message>
 </context>
 <context>
     <name>FactsBox</name>
@@ -1401,6 +1409,14 @@ Do you want to replace it?</source>
     <message>
         <source>Type B as a number</source>
         <translation>اكتب B كعدد</translation>
+    </message>
+    <message>
+        <source>The working shown</source>
+        <translation>خطوات الحل معروضة</translation>
+    </message>
+    <message>
+        <source>The working hidden</source>
+        <translation>خطوات الحل مخفية</translation>
     </message>
 </context>
 <context>

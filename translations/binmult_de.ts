@@ -251,6 +251,14 @@
         <source>Class mode is on: the circuit windows hide the signal levels, the replay, the probes and the value tooltips.</source>
         <translation>Der Klassenmodus ist an: Die Schaltungsfenster verbergen die Signalpegel, die Wiedergabe, die Sonden und die Tooltips mit Werten.</translation>
     </message>
+    <message>
+        <source>C%1 predicted lit</source>
+        <translation>C%1 als leuchtend vorhergesagt</translation>
+    </message>
+    <message>
+        <source>C%1 predicted dark</source>
+        <translation>C%1 als dunkel vorhergesagt</translation>
+    </message>
 </context>
 <context>
     <name>FactsBox</name>
@@ -1369,6 +1377,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Type B as a number</source>
         <translation>B als Zahl eingeben</translation>
+    </message>
+    <message>
+        <source>The working shown</source>
+        <translation>Rechenweg angezeigt</translation>
+    </message>
+    <message>
+        <source>The working hidden</source>
+        <translation>Rechenweg ausgeblendet</translation>
     </message>
 </context>
 <context>

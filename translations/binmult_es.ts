@@ -251,6 +251,14 @@
         <source>Class mode is on: the circuit windows hide the signal levels, the replay, the probes and the value tooltips.</source>
         <translation>El modo clase está activado: las ventanas de los circuitos ocultan los niveles de señal, la repetición, las sondas y las descripciones emergentes con valores.</translation>
     </message>
+    <message>
+        <source>C%1 predicted lit</source>
+        <translation>C%1 predicho encendido</translation>
+    </message>
+    <message>
+        <source>C%1 predicted dark</source>
+        <translation>C%1 predicho apagado</translation>
+    </message>
 </context>
 <context>
     <name>FactsBox</name>
@@ -1369,6 +1377,14 @@ Do you want to replace it?</source>
     <message>
         <source>Type B as a number</source>
         <translation>Escribir B como número</translation>
+    </message>
+    <message>
+        <source>The working shown</source>
+        <translation>Operación mostrada</translation>
+    </message>
+    <message>
+        <source>The working hidden</source>
+        <translation>Operación oculta</translation>
     </message>
 </context>
 <context>

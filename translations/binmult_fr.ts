@@ -251,6 +251,14 @@
         <source>Class mode is on: the circuit windows hide the signal levels, the replay, the probes and the value tooltips.</source>
         <translation>Le mode classe est activé : les fenêtres des circuits masquent les niveaux des signaux, la relecture, les sondes et les infobulles des valeurs.</translation>
     </message>
+    <message>
+        <source>C%1 predicted lit</source>
+        <translation>C%1 prédit allumé</translation>
+    </message>
+    <message>
+        <source>C%1 predicted dark</source>
+        <translation>C%1 prédit éteint</translation>
+    </message>
 </context>
 <context>
     <name>FactsBox</name>
@@ -1369,6 +1377,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Type B as a number</source>
         <translation>Saisir B en nombre</translation>
+    </message>
+    <message>
+        <source>The working shown</source>
+        <translation>Calcul posé affiché</translation>
+    </message>
+    <message>
+        <source>The working hidden</source>
+        <translation>Calcul posé masqué</translation>
     </message>
 </context>
 <context>

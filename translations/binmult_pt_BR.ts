@@ -251,6 +251,14 @@
         <source>Class mode is on: the circuit windows hide the signal levels, the replay, the probes and the value tooltips.</source>
         <translation>O modo turma está ativado: as janelas dos circuitos ocultam os níveis de sinal, a repetição, as sondas e as dicas com valores.</translation>
     </message>
+    <message>
+        <source>C%1 predicted lit</source>
+        <translation>C%1 previsto aceso</translation>
+    </message>
+    <message>
+        <source>C%1 predicted dark</source>
+        <translation>C%1 previsto apagado</translation>
+    </message>
 </context>
 <context>
     <name>FactsBox</name>
@@ -1369,6 +1377,14 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Type B as a number</source>
         <translation>Digitar B como número</translation>
+    </message>
+    <message>
+        <source>The working shown</source>
+        <translation>Conta armada mostrada</translation>
+    </message>
+    <message>
+        <source>The working hidden</source>
+        <translation>Conta armada oculta</translation>
     </message>
 </context>
 <context>

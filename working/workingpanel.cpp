@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workingpanel.h"
 
+#include "announcer.h"
 #include "circuitstate.h"
 #include "circuitwindow.h"
 #include "hiddenvalues.h"
@@ -84,6 +85,10 @@ Working::Working(CircuitWindow *window) : QObject(window), m_window(window) {
     m_action->setCheckable(true);
     m_action->setShortcut(Qt::Key_W);
     connect(m_action, &QAction::toggled, this, &Working::setShown);
+    // The panel opens beside the focus, not in it: said, as L's levels are.
+    connect(m_action, &QAction::triggered, this, [window](bool shown) {
+        window->announcer()->announce(shown ? tr("The working shown") : tr("The working hidden"));
+    });
     window->addAction(m_action);
     window->hiddenValues()->addCommand(m_action);
     for (int unit = 0; unit < 2; ++unit) {

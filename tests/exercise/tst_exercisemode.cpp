@@ -171,8 +171,12 @@ void TestExerciseMode::predictAndCheck() {
             continue;
         if (bit % 2 == 0)
             clickAt(window, mode->predictLeds()[bit]);
-        else
+        else {
             typeText(window, QStringLiteral("C%1").arg(bit));
+            // Typed, the box is not the focus: said, as a screen reader would not.
+            QCOMPARE(window->announcer()->lastMessage(),
+                     QStringLiteral("C%1 predicted lit").arg(bit));
+        }
     }
     for (int bit = 0; bit < productBits; ++bit)
         QCOMPARE(mode->predictLeds()[bit]->isChecked(), bool(product >> bit & 1));

@@ -5,6 +5,7 @@
 // operands typed as numbers against clicking, the replay frame by frame, and the windows
 // unchanged while the panel is off.
 
+#include "announcer.h"
 #include "circuitstate.h"
 #include "circuittest.h"
 #include "imagewidget.h"
@@ -256,8 +257,9 @@ private slots:
         const QSize designed = w->size();
         const auto visibleParts = [w] {
             QStringList names;
+            // The announcer is a screen reader's alone, no bigger than a point.
             for (const QWidget *child : w->findChildren<const QWidget *>())
-                if (child->isVisible())
+                if (child->isVisible() && child != w->announcer())
                     names << child->objectName() + QLatin1Char(' ') +
                                  QLatin1String(child->metaObject()->className());
             names.sort();
@@ -269,6 +271,7 @@ private slots:
         WorkingPanel *panel = panelOf(w);
         QVERIFY(panel && panel->isVisible());
         QVERIFY(working->action()->isChecked());
+        QCOMPARE(w->announcer()->lastMessage(), QStringLiteral("The working shown"));
         QVERIFY(QTest::qWaitFor([&] { return w->width() > designed.width(); }));
         const auto *drawing = w->findChild<const QWidget *>(QStringLiteral("Shape1"));
         QVERIFY(panel->mapTo(w, QPoint()).x() >= drawing->geometry().right());
@@ -284,6 +287,7 @@ private slots:
 
         QTest::keyClick(w, Qt::Key_W);
         QVERIFY(!panel->isVisible());
+        QCOMPARE(w->announcer()->lastMessage(), QStringLiteral("The working hidden"));
         QVERIFY(QTest::qWaitFor([&] { return w->size() == designed; }));
         QCOMPARE(visibleParts(), designedParts);
         QVERIFY(!remembered().value(QStringLiteral("working/shown")).toBool());
