@@ -35,9 +35,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(fBinMult43));
         auto *c6 = fBinMult43->findChild<QWidget *>(QStringLiteral("shLedC6"));
         QVERIFY(c6);
-        QVERIFY2(c6->accessibleDescription().contains(
-                     QLatin1String("C6 settles after at most 13 gate delays")),
-                 qPrintable(c6->accessibleDescription()));
+        // Written as the window comes up, which may follow its first exposure.
+        QTRY_VERIFY2(c6->accessibleDescription().contains(
+                         QLatin1String("C6 settles after at most 13 gate delays")),
+                     qPrintable(c6->accessibleDescription()));
         QVERIFY(fBinMult43->keyboardHelp().contains(QLatin1String("longest path 13 gate delays")));
         fBinMult43->hide();
     }
