@@ -8,19 +8,14 @@
 #include "shapewidget.h"
 #include "timingdiagram.h"
 
-#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-ProbeMarkers::ProbeMarkers(CircuitWindow *window) : QWidget(window), m_window(window) {
+ProbeMarkers::ProbeMarkers(CircuitWindow *window) : Overlay(window), m_window(window) {
     setObjectName(QStringLiteral("probeMarkers"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    keepOutOfLayout(this);
-    hide();
-    window->installEventFilter(this);
 }
 
 void ProbeMarkers::setWires(const std::vector<int> &identities) {
@@ -29,9 +24,7 @@ void ProbeMarkers::setWires(const std::vector<int> &identities) {
         hide();
         return;
     }
-    setGeometry(m_window->rect());
-    raise();
-    show();
+    showOver();
     update();
 }
 
@@ -122,11 +115,4 @@ void ProbeMarkers::paintEvent(QPaintEvent *) {
     for (qsizetype i = 0; i < rects.size(); ++i)
         if (!rects[i].isNull())
             TimingDiagram::paintProbeNumber(painter, rects[i], static_cast<int>(i) + 1);
-}
-
-bool ProbeMarkers::eventFilter(QObject *watched, QEvent *event) {
-    // The window zoomed or resized: the markers go where the wires have gone.
-    if (watched == m_window && event->type() == QEvent::Resize && !m_wires.empty())
-        setGeometry(m_window->rect());
-    return QWidget::eventFilter(watched, event);
 }

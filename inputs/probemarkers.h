@@ -2,16 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "overlay.h"
+
 #include <QList>
 #include <QRect>
-#include <QWidget>
 
 class CircuitWindow;
 
 // The probed wires' numbers over the drawing, each beside its wire and clear of the
 // gates, the switches, the other wires and the dots where wires join, so no contact is
 // covered. It lies over the window and takes no clicks.
-class ProbeMarkers : public QWidget {
+class ProbeMarkers : public Overlay {
     Q_OBJECT
 
 public:
@@ -25,7 +26,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QRect place(int identity, const QList<QRect> &taken) const;

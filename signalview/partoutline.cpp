@@ -2,21 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "partoutline.h"
 
-#include "layoutscale.h"
 #include "shapewidget.h"
 
-#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 PartOutline::PartOutline(QWidget *parent, const QPen &pen, int margin)
-    : QWidget(parent), m_pen(pen), m_margin(margin) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    keepOutOfLayout(this);
-    hide();
-    parent->installEventFilter(this);
-}
+    : Overlay(parent), m_pen(pen), m_margin(margin) {}
 
 void PartOutline::setOutlined(const QList<QWidget *> &parts, const QList<QRect> &areas) {
     if (parts == outlined() && areas == m_areas && (!isHidden() || parts.isEmpty()))
@@ -33,9 +26,7 @@ void PartOutline::setOutlined(const QList<QWidget *> &parts, const QList<QRect> 
         return;
     }
     if (isHidden()) {
-        setGeometry(parentWidget()->rect());
-        raise();
-        show();
+        showOver();
         return;
     }
     update(before | rings());
@@ -76,13 +67,6 @@ void PartOutline::paintEvent(QPaintEvent *) {
         painter.drawRect(QRectF(part->geometry()) + out);
     for (const QRect &area : std::as_const(m_areas))
         painter.drawRect(QRectF(area) + out);
-}
-
-bool PartOutline::eventFilter(QObject *watched, QEvent *event) {
-    // A zoom or a panel beside the drawing resizes the window; the outline stays over it.
-    if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden())
-        setGeometry(parentWidget()->rect());
-    return QWidget::eventFilter(watched, event);
 }
 
 QWidget *drivingPicture(QWidget *window, const SignalNetlist &netlist, int identity) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "overlay.h"
 #include "signalnets.h"
 
 #include <QList>
@@ -9,12 +10,11 @@
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
-#include <QWidget>
 
 // Rings parts of a drawing, each by a rectangle a little outside it: the gates, adders and
 // wires given as its parent's widgets, and any further areas of the parent. It lies over
 // the whole parent, follows its size and takes no clicks.
-class PartOutline : public QWidget {
+class PartOutline : public Overlay {
     Q_OBJECT
 
 public:
@@ -30,7 +30,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Where the rings are painted.
