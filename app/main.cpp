@@ -13,7 +13,7 @@ int main(int argc, char *argv[]) {
     displayCheck.release();
     installTranslations();
     setUpApplication();
-    ApplicationWindows windows;
+    ApplicationWindows windows(ApplicationWindows::AfterFirstFrame);
     fBinMult->show();
     return QApplication::exec();
 }

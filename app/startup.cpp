@@ -18,9 +18,12 @@
 #include "workingpanel.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -93,12 +96,18 @@ void DisplayCheck::release() {
     heldMessages.clear();
 }
 
-ApplicationWindows::ApplicationWindows() {
-    // Each constructor stores itself in its global before it builds its layout.
-    new TfBinMult;
-    new TfBinMult22;
-    new TfBinMult42;
-    new TfBinMult43;
+namespace {
+
+std::array<CircuitWindow *, 3> circuitWindows() {
+    return {fBinMult22, fBinMult42, fBinMult43};
+}
+
+void completeCircuitWindows() {
+    // The three are completed together, and the views attached to all three at once.
+    if (!fBinMult22 || fBinMult22->creationComplete())
+        return;
+    for (CircuitWindow *window : circuitWindows())
+        window->completeCreation();
     attachInputViews({fBinMult22, fBinMult42, fBinMult43});
     attachWorking({fBinMult22, fBinMult42, fBinMult43});
     attachLookInside({fBinMult22, fBinMult42, fBinMult43});
@@ -107,6 +116,42 @@ ApplicationWindows::ApplicationWindows() {
     exercise::attach({fBinMult22, fBinMult42, fBinMult43});
     attachCriticalPath({fBinMult22, fBinMult42, fBinMult43});
     attachProjectorColours({fBinMult22, fBinMult42, fBinMult43});
+}
+
+// Completes the circuit windows once the main window's first frame is out.
+class CompleteAfterFirstFrame : public QObject {
+public:
+    explicit CompleteAfterFirstFrame(QWidget *window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so the frame is flushed to the screen before the work starts.
+            QTimer::singleShot(0, this, [this] {
+                completeCircuitWindows();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+ApplicationWindows::ApplicationWindows(Completion completion) {
+    // Each constructor stores itself in its global before it builds its layout.
+    new TfBinMult;
+    new TfBinMult22;
+    new TfBinMult42;
+    new TfBinMult43;
+    for (CircuitWindow *window : circuitWindows())
+        QObject::connect(window, &CircuitWindow::completionNeeded, window, completeCircuitWindows);
+    if (completion == AtOnce)
+        completeCircuitWindows();
+    else
+        new CompleteAfterFirstFrame(fBinMult);
 }
 
 ApplicationWindows::~ApplicationWindows() {

@@ -6,9 +6,15 @@
 // Creates the four windows once, in their fixed order, each into its global, and
 // destroys them again when the program ends. The main window is created hidden; the
 // caller shows it when the event loop starts.
+//
+// The circuit windows' creation is completed (CircuitWindow::completeCreation), and the
+// program's views attached to them, either at once or, for a quicker start, once the main
+// window has drawn its first frame; a circuit window about to be shown before then is
+// completed first.
 class ApplicationWindows {
 public:
-    ApplicationWindows();
+    enum Completion { AtOnce, AfterFirstFrame };
+    explicit ApplicationWindows(Completion completion = AtOnce);
     ~ApplicationWindows();
     ApplicationWindows(const ApplicationWindows &) = delete;
     ApplicationWindows &operator=(const ApplicationWindows &) = delete;

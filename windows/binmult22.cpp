@@ -5,7 +5,6 @@
 
 #include "circuitstate.h"
 #include "statetexts.h"
-#include "storedlayout.h"
 
 #include "multipliers.h"
 
@@ -30,7 +29,6 @@ using namespace binmult22;
 TfBinMult22::TfBinMult22(QWidget *parent) : CircuitWindow(SwitchTable, parent) {
     fBinMult22 = this;
     setupUi(this);
-    applyStoredLayout(this);
     FormCreate();
 }
 

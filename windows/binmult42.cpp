@@ -5,7 +5,6 @@
 
 #include "circuitstate.h"
 #include "statetexts.h"
-#include "storedlayout.h"
 
 #include "multipliers.h"
 
@@ -32,7 +31,6 @@ using namespace binmult42;
 TfBinMult42::TfBinMult42(QWidget *parent) : CircuitWindow(SwitchTable, parent) {
     fBinMult42 = this;
     setupUi(this);
-    applyStoredLayout(this);
     FormCreate();
 }
 

@@ -6,7 +6,6 @@
 #include "circuitstate.h"
 #include "schematicaccess.h"
 #include "statetexts.h"
-#include "storedlayout.h"
 
 #include "multipliers.h"
 
@@ -34,7 +33,6 @@ using namespace binmult43;
 TfBinMult43::TfBinMult43(QWidget *parent) : CircuitWindow(SwitchTable, parent) {
     fBinMult43 = this;
     setupUi(this);
-    applyStoredLayout(this);
     FormCreate();
 }
 

@@ -24,6 +24,7 @@
 #include "shapelayer.h"
 #include "shapewidget.h"
 #include "statetexts.h"
+#include "storedlayout.h"
 #include "switchkeys.h"
 #include "tooltips.h"
 #include "windowscale.h"
@@ -61,6 +62,21 @@ CircuitWindow::~CircuitWindow() {
 void CircuitWindow::finishCreation(const Parts &parts) {
     SwitchStates = TStatus(Switches.size(), false);
     LedStates = TStatus(Leds.size(), false);
+    m_parts = parts;
+}
+
+void CircuitWindow::setVisible(bool visible) {
+    if (visible && !m_creationComplete)
+        emit completionNeeded();
+    QDialog::setVisible(visible);
+}
+
+void CircuitWindow::completeCreation() {
+    if (m_creationComplete)
+        return;
+    m_creationComplete = true;
+    applyStoredLayout(this);
+    const Parts &parts = m_parts;
     bindSwitchKeys(this, Switches);
     m_announcer = new Announcer(this);
     m_toolTips = new ToolTips(this);

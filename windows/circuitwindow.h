@@ -83,7 +83,18 @@ public:
     // The result grid or the number edits, as the layout places them.
     const QList<QWidget *> &displays() const { return m_displays; }
 
+    // Creation leaves the window as its layout and its creation handler made it. The rest,
+    // the stored layout's fonts and fitting, the circuit's state, nets and views, is made
+    // here, once: at once, or after the main window's first frame, and always before the
+    // window is first shown (ApplicationWindows).
+    void completeCreation();
+    bool creationComplete() const { return m_creationComplete; }
+
+    void setVisible(bool visible) override;
+
 signals:
+    // About to be shown before its creation was completed.
+    void completionNeeded();
     // N was pressed: the sentence the screen reader is given.
     void numbersRead(const QString &sentence);
 
@@ -102,8 +113,9 @@ protected:
         QWidget *close;            // the Close button
         QList<QWidget *> displays; // the result grid or the number edits
     };
-    // Creation, once the lists are filled: one state per switch and per LED, all off;
-    // the keys that toggle the switches; the views of the circuit.
+    // Creation, once the lists are filled: one state per switch and per LED, all off.
+    // The keys that toggle the switches and the views of the circuit come with
+    // completeCreation.
     void finishCreation(const Parts &parts);
 
     // After the designed switch cycle of that switch has run.
@@ -137,4 +149,6 @@ private:
     QList<CircuitView *> m_views;
     std::function<QStringList()> m_helpIntroduction;
     QList<QWidget *> m_displays;
+    Parts m_parts;
+    bool m_creationComplete = false;
 };

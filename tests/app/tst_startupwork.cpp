@@ -4,15 +4,46 @@
 // What building the four windows at start-up leaves until it is needed: timing every
 // single toggle from every state (the slowest output's settling, in the LEDs' descriptions
 // and F1's introduction) waits until a circuit window shows or F1 asks; then it is there.
+// The program itself completes its circuit windows only after the main window's first
+// frame, or as one is about to be shown, whichever comes first.
 
 #include "binmult.h"
+#include "binmult22.h"
+#include "binmult42.h"
 #include "binmult43.h"
+#include "levelsview.h"
 #include "multipliers.h"
 #include "startup.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+std::array<CircuitWindow *, 3> circuitWindows() {
+    return {fBinMult22, fBinMult42, fBinMult43};
+}
+
+// What creation itself must leave, completed or not: hidden, the lists filled, the bit
+// labels captioned.
+QString createdWrong(const CircuitWindow *window) {
+    if (window->isVisible())
+        return QStringLiteral("shown");
+    if (window->Switches.isEmpty() || window->Leds.size() != window->LedStates.size() ||
+        window->Switches.size() != window->SwitchStates.size())
+        return QStringLiteral("lists not filled");
+    const auto *label = window->findChild<QLabel *>(QStringLiteral("laA0"));
+    if (!label || label->text() != QStringLiteral("A\u2080"))
+        return QStringLiteral("bit labels not captioned");
+    return {};
+}
+
+} // namespace
 
 class TestStartupWork : public QObject {
     Q_OBJECT
@@ -41,6 +72,46 @@ private slots:
                      qPrintable(c6->accessibleDescription()));
         QVERIFY(fBinMult43->keyboardHelp().contains(QLatin1String("longest path 13 gate delays")));
         fBinMult43->hide();
+    }
+
+    void circuitWindowsCompleteAfterTheMainWindowsFirstFrame() {
+        ApplicationWindows windows(ApplicationWindows::AfterFirstFrame);
+        for (CircuitWindow *window : circuitWindows()) {
+            QCOMPARE(createdWrong(window), QString());
+            QVERIFY(!window->creationComplete());
+            QVERIFY(!window->levelsView());
+        }
+        fBinMult->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fBinMult));
+        QTRY_VERIFY(fBinMult22->creationComplete());
+        for (CircuitWindow *window : circuitWindows()) {
+            QVERIFY(window->creationComplete());
+            QCOMPARE(createdWrong(window), QString());
+            // The program's views are attached too, "Read the signals" (S) among them.
+            QVERIFY(window->levelsView());
+            QVERIFY(std::ranges::any_of(window->actions(), [](const QAction *action) {
+                return action->shortcut() == QKeySequence(Qt::Key_S);
+            }));
+        }
+    }
+
+    // Shown before the main window has drawn anything, a circuit window is whole all the
+    // same: a click on a switch lights the product it makes.
+    void aCircuitWindowShownFirstIsCompletedFirst() {
+        ApplicationWindows windows(ApplicationWindows::AfterFirstFrame);
+        fBinMult42->show();
+        for (CircuitWindow *window : circuitWindows())
+            QVERIFY(window->creationComplete());
+        QVERIFY(QTest::qWaitForWindowExposed(fBinMult42));
+        for (const char *bit : {"imSwitchA0", "imSwitchB0"}) {
+            auto *image = fBinMult42->findChild<QWidget *>(QLatin1String(bit));
+            QVERIFY(image);
+            QTest::mouseClick(fBinMult42->windowHandle(), Qt::LeftButton, {},
+                              image->mapTo(fBinMult42, image->rect().center()));
+        }
+        QCOMPARE(fBinMult42->LedStates.last(), false);
+        QCOMPARE(fBinMult42->LedStates[fBinMult42->Switches.size()], true); // C0 = A0 · B0
+        fBinMult42->hide();
     }
 };
 
