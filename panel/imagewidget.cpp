@@ -19,14 +19,22 @@ void ImageWidget::setPicture(const QString &resource) {
     if (m_picture == resource)
         return;
     m_picture = resource;
-    m_renderer = resource.isEmpty() ? nullptr : leadPicture(resource);
+    m_renderer = nullptr;
     m_colored = resource.isEmpty() || m_leadColors.isEmpty() ? nullptr
                                                              : leadPicture(resource, m_leadColors);
     update();
 }
 
+QSvgRenderer *ImageWidget::renderer() const {
+    // Parsed when first needed: a window built but not yet shown need not read its pictures.
+    if (!m_renderer && !m_picture.isEmpty())
+        m_renderer = leadPicture(m_picture);
+    return m_renderer.get();
+}
+
 void ImageWidget::setLeadColor(const QString &id, const QColor &color) {
-    if (!m_renderer || !m_renderer->elementExists(id) || m_leadColors.value(id) == color)
+    const QSvgRenderer *picture = renderer();
+    if (!picture || !picture->elementExists(id) || m_leadColors.value(id) == color)
         return;
     if (color.isValid())
         m_leadColors.insert(id, color);
@@ -37,8 +45,8 @@ void ImageWidget::setLeadColor(const QString &id, const QColor &color) {
     if (m_colored && !m_seen.contains(m_colored))
         m_seen.append(m_colored);
     // Only the lead changes.
-    const QRectF view = m_renderer->viewBoxF();
-    const QRectF lead = m_renderer->boundsOnElement(id);
+    const QRectF view = picture->viewBoxF();
+    const QRectF lead = picture->boundsOnElement(id);
     update(QRectF(lead.x() * width() / view.width(), lead.y() * height() / view.height(),
                   lead.width() * width() / view.width(), lead.height() * height() / view.height())
                .toAlignedRect()
@@ -46,14 +54,15 @@ void ImageWidget::setLeadColor(const QString &id, const QColor &color) {
 }
 
 QPointF ImageWidget::leadEnd(const QString &id) const {
-    if (!m_renderer || !m_renderer->elementExists(id))
+    const QSvgRenderer *picture = renderer();
+    if (!picture || !picture->elementExists(id))
         return {};
     // A lead is a line from the picture's edge to its body: an input's usually starts at
     // the left edge and an output's ends at the right one, but a full adder's come from
     // above, below and the right too. Its outer end is the one on the nearer edge. The
     // bounds include the stroke's half width at the ends as well, so step back in by that.
-    const QRectF lead = m_renderer->boundsOnElement(id);
-    const QRectF view = m_renderer->viewBoxF();
+    const QRectF lead = picture->boundsOnElement(id);
+    const QRectF view = picture->viewBoxF();
     QPointF end = lead.center();
     if (lead.width() >= lead.height()) {
         const qreal halfStroke = lead.height() / 2;
@@ -70,14 +79,16 @@ QPointF ImageWidget::leadEnd(const QString &id) const {
 }
 
 QSize ImageWidget::sizeHint() const {
-    return m_renderer ? m_renderer->defaultSize() : QSize(56, 30);
+    const QSvgRenderer *picture = renderer();
+    return picture ? picture->defaultSize() : QSize(56, 30);
 }
 
 void ImageWidget::paintEvent(QPaintEvent *) {
-    if (!m_renderer)
+    QSvgRenderer *picture = m_colored ? m_colored.get() : renderer();
+    if (!picture)
         return;
     QPainter painter(this);
-    (m_colored ? m_colored : m_renderer)->render(&painter, QRectF(rect()));
+    picture->render(&painter, QRectF(rect()));
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent *event) {

@@ -47,8 +47,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    QSvgRenderer *renderer() const;
+
     QString m_picture;
-    std::shared_ptr<QSvgRenderer> m_renderer;
+    mutable std::shared_ptr<QSvgRenderer> m_renderer;
     QMap<QString, QColor> m_leadColors;
     std::shared_ptr<QSvgRenderer> m_colored;     // with the lead colours, while there are any
     QList<std::shared_ptr<QSvgRenderer>> m_seen; // every colouring shown so far

@@ -5,6 +5,7 @@
 
 #include "layoutscale.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -14,6 +15,8 @@
 #include <QStringList>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QVariant>
 #include <QtMath>
@@ -84,10 +87,7 @@ struct TextRoom {
 
 QList<TextRoom> textRooms(QWidget *widget) {
     QList<TextRoom> rooms;
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) {
-        const int margins = 2 * (memo->frameWidth() + qCeil(memo->document()->documentMargin()));
-        rooms.append({memo->toPlainText().split(QLatin1Char('\n')), memo->width() - margins});
-    } else if (auto *grid = qobject_cast<QTableWidget *>(widget)) {
+    if (auto *grid = qobject_cast<QTableWidget *>(widget)) {
         for (int column = 0; column < grid->columnCount(); ++column) {
             TextRoom room{{}, grid->columnWidth(column) - gridCellPadding(grid)};
             for (int row = 0; row < grid->rowCount(); ++row)
@@ -109,21 +109,23 @@ QList<TextRoom> textRooms(QWidget *widget) {
     return rooms;
 }
 
-// Whether a memo's lines, unwrapped, stand within its height at font, drawn with the
-// faces that really draw them: a line in Arabic stands taller than one in Latin letters.
-bool linesFitHeight(const QPlainTextEdit *memo, const QFont &font) {
+// Whether each of a memo's lines stands whole on one line of its own, and all of them
+// within its height, at its present font. Measured on the layout the memo draws from, so
+// it costs nothing the memo would not lay out anyway, with the faces that really draw the
+// text: a line in Arabic stands taller than one in Latin letters.
+bool memoFits(const QPlainTextEdit *memo) {
+    const QTextDocument *document = memo->document();
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    const int width = memo->width() - 2 * (memo->frameWidth() + qCeil(document->documentMargin()));
     qreal height = 0;
-    for (const QString &text : memo->toPlainText().split(QLatin1Char('\n'))) {
-        QTextLayout layout(text, font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLeadingIncluded(true);
-        line.setLineWidth(1e6);
-        layout.endLayout();
-        height += line.height();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        height += layout->blockBoundingRect(block).height();
+        const QTextLayout *lines = block.layout();
+        if (lines->lineCount() > 1 ||
+            (lines->lineCount() == 1 && lines->lineAt(0).naturalTextWidth() > width))
+            return false;
     }
-    const qreal margins = 2 * (memo->frameWidth() + memo->document()->documentMargin());
-    return height <= memo->height() - margins;
+    return height <= memo->height() - 2 * (memo->frameWidth() + document->documentMargin());
 }
 
 bool roomsFit(const QList<TextRoom> &rooms, const QFont &font) {
@@ -136,17 +138,22 @@ bool roomsFit(const QList<TextRoom> &rooms, const QFont &font) {
 }
 
 void fitText(QWidget *widget) {
+    constexpr int smallest = 11;
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) {
+        // Each size tried is laid out by the memo itself, which draws from that layout.
+        QFont font = memo->font();
+        while (font.pixelSize() > smallest && !memoFits(memo)) {
+            font.setPixelSize(font.pixelSize() - 1);
+            memo->setFont(font);
+        }
+        return;
+    }
     const QList<TextRoom> rooms = textRooms(widget);
     if (rooms.isEmpty())
         return;
     QFont font = widget->font();
-    const auto *memo = qobject_cast<const QPlainTextEdit *>(widget);
-    const auto fits = [&] {
-        return roomsFit(rooms, font) && (!memo || linesFitHeight(memo, font));
-    };
-    constexpr int smallest = 11;
     bool changed = false;
-    while (font.pixelSize() > smallest && !fits()) {
+    while (font.pixelSize() > smallest && !roomsFit(rooms, font)) {
         font.setPixelSize(font.pixelSize() - 1);
         changed = true;
     }
@@ -186,9 +193,9 @@ bool textFits(QWidget *widget) {
         const QRect box(label->mapTo(label->window(), QPoint()), label->size());
         return label->sizeHint().width() <= label->width() && label->window()->rect().contains(box);
     }
-    const auto *memo = qobject_cast<const QPlainTextEdit *>(widget);
-    return roomsFit(textRooms(widget), widget->font()) &&
-           (!memo || linesFitHeight(memo, widget->font()));
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(widget))
+        return memoFits(memo);
+    return roomsFit(textRooms(widget), widget->font());
 }
 
 namespace {
