@@ -148,10 +148,14 @@ ApplicationWindows::ApplicationWindows(Completion completion) {
     new TfBinMult43;
     for (CircuitWindow *window : circuitWindows())
         QObject::connect(window, &CircuitWindow::completionNeeded, window, completeCircuitWindows);
-    if (completion == AtOnce)
+    if (completion == AtOnce) {
         completeCircuitWindows();
-    else
-        new CompleteAfterFirstFrame(fBinMult);
+        return;
+    }
+    new CompleteAfterFirstFrame(fBinMult);
+    // Qt polishes every new widget as the event loop starts; a window is polished anyway
+    // before it is first shown, and the three hidden ones need not hold up the first frame.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 ApplicationWindows::~ApplicationWindows() {
