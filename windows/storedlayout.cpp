@@ -6,6 +6,7 @@
 #include "layoutscale.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -34,7 +35,12 @@ void applyFont(QWidget *widget) {
     if (pixelSize.isValid())
         font.setPixelSize(pixelSize.toInt());
     if (families.isValid()) {
-        font.setFamilies(families.toStringList());
+        // Only the faces this machine has: looking for a missing one costs font matching
+        // before the next one is tried, and the face drawn is the same.
+        static const QStringList known = QFontDatabase::families();
+        QStringList installed = families.toStringList();
+        installed.removeIf([](const QString &family) { return !known.contains(family); });
+        font.setFamilies(installed.isEmpty() ? families.toStringList() : installed);
         font.setStyleHint(QFont::Monospace);
     }
     widget->setFont(font);

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -439,8 +440,13 @@ void TestMainWindow::fonts() {
     for (const char *name : {"Memo1", "Memo2", "Memo3", "Memo4"}) {
         const QFont font = memo(QLatin1String(name))->font();
         QCOMPARE(font.pixelSize(), 17);
-        QVERIFY2(!font.families().isEmpty(), name);
-        QCOMPARE(font.families().first(), QStringLiteral("Consolas"));
+        // The stored list, first Consolas, less the faces this machine lacks.
+        QStringList stored = memo(QLatin1String(name))->property("fontFamilies").toStringList();
+        QCOMPARE(stored.value(0), QStringLiteral("Consolas"));
+        const QStringList known = QFontDatabase::families();
+        stored.removeIf([&](const QString &family) { return !known.contains(family); });
+        QVERIFY2(!stored.isEmpty(), name);
+        QCOMPARE(font.families(), stored);
         // Whichever face of the list the machine has, it is a monospace one.
         QVERIFY2(QFontInfo(font).fixedPitch(), qPrintable(QFontInfo(font).family()));
     }
