@@ -88,7 +88,8 @@ private slots:
     void aboutSaysClassMode();
 
 private:
-    CircuitFixture m_fixture;
+    // Class mode is remembered: switched on here, it must not reach the other tests.
+    OwnSettingsFixture m_fixture;
 };
 
 // Without a set the switches toggle, the display shows every number, nothing covers the

@@ -95,6 +95,7 @@ private slots:
         QVERIFY(showActive(window));
         QTest::keyClick(window, Qt::Key_T);
         auto *panel = window->findChild<InputTable *>();
+        QVERIFY(panel && panel->isVisible());
         QTableWidget *table = panel->table();
         panel->setRow(5);
         // Without the focus frame, which the style draws with a gradient of its own.

@@ -21,8 +21,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 using namespace circuittest;
 
@@ -81,10 +83,14 @@ class TestReadout : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ApplicationWindows> windows;
+    // L is remembered: shown here for a moment, it must not reach the other tests.
+    QTemporaryDir settings;
 
 private slots:
     void initTestCase() {
         failOnUnexpectedWarnings();
+        QVERIFY(settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         setUpApplication();
         // The English forms of counted texts, as the program installs them.
         installTranslations({QStringLiteral("en")});
