@@ -118,10 +118,22 @@ void completeCircuitWindows() {
     attachProjectorColours({fBinMult22, fBinMult42, fBinMult43});
 }
 
-// Completes the circuit windows once the main window's first frame is out.
-class CompleteAfterFirstFrame : public QObject {
+// One vector drawing, rendered at the sizes the window system asks for. Rendering them
+// need not hold up the first frame: the window system takes an icon set a moment later.
+void setApplicationIcon() {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon/binmult.svg")));
+}
+
+// What the first frame need not wait for: the circuit windows' completion and the icon.
+void finishStart() {
+    completeCircuitWindows();
+    setApplicationIcon();
+}
+
+// Finishes the start once the main window's first frame is out.
+class FinishAfterFirstFrame : public QObject {
 public:
-    explicit CompleteAfterFirstFrame(QWidget *window) : QObject(window) {
+    explicit FinishAfterFirstFrame(QWidget *window) : QObject(window) {
         window->installEventFilter(this);
     }
 
@@ -130,7 +142,7 @@ public:
             watched->removeEventFilter(this);
             // Queued, so the frame is flushed to the screen before the work starts.
             QTimer::singleShot(0, this, [this] {
-                completeCircuitWindows();
+                finishStart();
                 deleteLater();
             });
         }
@@ -149,10 +161,10 @@ ApplicationWindows::ApplicationWindows(Completion completion) {
     for (CircuitWindow *window : circuitWindows())
         QObject::connect(window, &CircuitWindow::completionNeeded, window, completeCircuitWindows);
     if (completion == AtOnce) {
-        completeCircuitWindows();
+        finishStart();
         return;
     }
-    new CompleteAfterFirstFrame(fBinMult);
+    new FinishAfterFirstFrame(fBinMult);
     // Qt polishes every new widget as the event loop starts; a window is polished anyway
     // before it is first shown, and the three hidden ones need not hold up the first frame.
     QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
@@ -175,10 +187,6 @@ void setUpApplication() {
         QCoreApplication::setOrganizationName(QStringLiteral("Pelmora"));
         QCoreApplication::setApplicationName(QStringLiteral("binmult"));
     }
-    // One vector drawing, rendered at the sizes the window system asks for, instead of six
-    // PNGs decoded at every start.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon/binmult.svg")));
-
     // Heights in pixels, so text does not grow with the screen's DPI setting on its own;
     // Qt's high-DPI scaling still scales whole windows.
     QFont font = QApplication::font();

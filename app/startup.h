@@ -7,10 +7,10 @@
 // destroys them again when the program ends. The main window is created hidden; the
 // caller shows it when the event loop starts.
 //
-// The circuit windows' creation is completed (CircuitWindow::completeCreation), and the
-// program's views attached to them, either at once or, for a quicker start, once the main
-// window has drawn its first frame; a circuit window about to be shown before then is
-// completed first.
+// The circuit windows' creation is completed (CircuitWindow::completeCreation), the
+// program's views attached to them and the application icon set, either at once or, for a
+// quicker start, once the main window has drawn its first frame; a circuit window about to
+// be shown before then is completed first.
 class ApplicationWindows {
 public:
     enum Completion { AtOnce, AfterFirstFrame };
@@ -20,7 +20,7 @@ public:
     ApplicationWindows &operator=(const ApplicationWindows &) = delete;
 };
 
-// Application-wide settings made before any window exists: icon, default font and the
+// Application-wide settings made before any window exists: the default font and the
 // organisation and application names the remembered settings go under.
 void setUpApplication();
 

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QTest>
 
@@ -75,6 +76,7 @@ private slots:
     }
 
     void circuitWindowsCompleteAfterTheMainWindowsFirstFrame() {
+        QApplication::setWindowIcon(QIcon());
         ApplicationWindows windows(ApplicationWindows::AfterFirstFrame);
         for (CircuitWindow *window : circuitWindows()) {
             QCOMPARE(createdWrong(window), QString());
@@ -93,6 +95,10 @@ private slots:
                 return action->shortcut() == QKeySequence(Qt::Key_S);
             }));
         }
+        // The icon comes with them, to every window.
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(!fBinMult->windowIcon().isNull());
+        QVERIFY(!fBinMult22->windowIcon().isNull());
     }
 
     // Shown before the main window has drawn anything, a circuit window is whole all the
