@@ -333,8 +333,8 @@ private slots:
     void gridHasRealHeaders_data() {
         QTest::addColumn<QTableWidget *>("grid");
         QTest::addColumn<int>("bitColumns");
-        QTest::newRow("2x2") << fBinMult22->sgMult << 4;
-        QTest::newRow("4x2") << fBinMult42->sgMult << 6;
+        QTest::newRow("2x2") << static_cast<QTableWidget *>(fBinMult22->sgMult) << 4;
+        QTest::newRow("4x2") << static_cast<QTableWidget *>(fBinMult42->sgMult) << 6;
     }
     void gridHasRealHeaders() {
         QFETCH(QTableWidget *, grid);
