@@ -8,6 +8,7 @@ BINMULT_PACKAGES=(
     g++ make cmake pkgconf                     # compiler and build
     ninja-build                                 # the multi-configuration generator check
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev   # Qt 6 Widgets, uic, moc, SVG
+    libfontconfig-dev                           # the start reads the font configuration early
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n   # lupdate, lrelease; Qt's own texts
     poppler-utils                               # the picture tests render PDF pages
     qt6-base-private-dev libxcb1-dev            # the tests' window-system events; X focus modes
