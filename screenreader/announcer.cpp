@@ -21,7 +21,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return static_cast<Announcer *>(widget())->lastMessage();
+            return static_cast<AnnouncerVoice *>(widget())->message();
         return QAccessibleWidget::text(t);
     }
     // Orca speaks a notification after the names of the windows around it, the whole
@@ -32,20 +32,35 @@ public:
 };
 
 QAccessibleInterface *accessibleAnnouncer(const QString &key, QObject *object) {
-    if (key == QLatin1String("Announcer"))
-        if (auto *widget = qobject_cast<Announcer *>(object))
+    if (key == QLatin1String("AnnouncerVoice"))
+        if (auto *widget = qobject_cast<AnnouncerVoice *>(object))
             return new NotificationAccessible(widget);
     return nullptr;
 }
 
-} // namespace
+// Long enough for a screen reader behind by several messages to ask what each said.
+constexpr int VoiceMilliseconds = 10000;
 
-Announcer::Announcer(QWidget *window) : QWidget(window) {
+void installAnnouncerAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleAnnouncer);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+} // namespace
+
+AnnouncerVoice::AnnouncerVoice(QWidget *window, const QString &message)
+    : QWidget(window), m_message(message) {
+    installAnnouncerAccessibility();
+    setObjectName(QStringLiteral("announcerVoice"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+}
+
+Announcer::Announcer(QWidget *window) : QWidget(window) {
     setObjectName(QStringLiteral("announcer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -57,15 +72,21 @@ Announcer::Announcer(QWidget *window) : QWidget(window) {
 
 bool Announcer::eventFilter(QObject *watched, QEvent *event) {
     if (watched == parent() && event->type() == QEvent::Hide)
-        hide();
+        qDeleteAll(parentWidget()->findChildren<AnnouncerVoice *>(Qt::FindDirectChildrenOnly));
     return QWidget::eventFilter(watched, event);
+}
+
+AnnouncerVoice *Announcer::voice() const {
+    const QList<AnnouncerVoice *> voices =
+        parentWidget()->findChildren<AnnouncerVoice *>(Qt::FindDirectChildrenOnly);
+    return voices.isEmpty() ? nullptr : voices.last();
 }
 
 void Announcer::announce(const QString &message) {
     m_last = message;
-    // Hidden first, so showing it is a change the screen reader hears of every time.
-    hide();
-    show();
+    auto *voice = new AnnouncerVoice(parentWidget(), message);
+    voice->show();
+    QTimer::singleShot(VoiceMilliseconds, voice, &QObject::deleteLater);
     emit announced(message);
 }
 

@@ -8,8 +8,13 @@
 
 // Speaks a short message through the screen reader without moving the focus. Qt has no
 // announcement event; a notification that appears is read out by Orca wherever the
-// focus is, so each message hides the notification and shows it again. It has no size
-// and draws nothing, so the window looks the same.
+// focus is. Each message appears as a notification of its own (an AnnouncerVoice) whose
+// words never change: a screen reader that is slow to ask what a notification says still
+// hears that one's words, not the next message's. The voices have no size and draw
+// nothing, so the window looks the same; each goes a while after it spoke, and all go
+// when their window hides, so showing it again repeats nothing.
+class AnnouncerVoice;
+
 class Announcer : public QWidget {
     Q_OBJECT
 
@@ -18,6 +23,8 @@ public:
 
     void announce(const QString &message);
     QString lastMessage() const { return m_last; }
+    // The notification that said the last message, while it stays.
+    AnnouncerVoice *voice() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -27,6 +34,17 @@ signals:
 
 private:
     QString m_last;
+};
+
+class AnnouncerVoice : public QWidget {
+    Q_OBJECT
+
+public:
+    AnnouncerVoice(QWidget *window, const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    const QString m_message;
 };
 
 namespace screenreader {

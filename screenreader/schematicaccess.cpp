@@ -300,7 +300,7 @@ bool reachesScreenReader(const QAccessibleEvent *event) {
     if (!object || !object->isWidgetType())
         return true;
     auto *widget = static_cast<QWidget *>(object);
-    if (widget->isWindow() || qobject_cast<const Announcer *>(widget))
+    if (widget->isWindow() || qobject_cast<const AnnouncerVoice *>(widget))
         return true;
     QWidget *window = widget->window();
     if (!window || !window->property(SchematicProperty).toBool())
@@ -411,7 +411,7 @@ void setName(QWidget *widget, const QString &name) {
 
 bool carriesMeaning(const QWidget *widget) {
     // The announcer is heard, not found.
-    if (qobject_cast<const Announcer *>(widget))
+    if (qobject_cast<const Announcer *>(widget) || qobject_cast<const AnnouncerVoice *>(widget))
         return false;
     // The layers that draw the wires are wires too.
     if (qobject_cast<const ShapeLayer *>(widget))

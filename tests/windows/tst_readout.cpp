@@ -434,7 +434,7 @@ private slots:
         QStringList showing;
         for (const auto &[object, type] : std::as_const(events))
             if (type == QAccessible::ObjectShow && object && object->isWidgetType() &&
-                object != window && !qobject_cast<Announcer *>(object))
+                object != window && !qobject_cast<AnnouncerVoice *>(object))
                 showing << face(object)->text(QAccessible::Name);
         const auto expect = [&](const QString &name) {
             QVERIFY2(showing.contains(name), qPrintable(name + u'\n' + showing.join(u'\n')));

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -212,13 +213,30 @@ private slots:
         typeKeys(window, keys.right(2));
         QCOMPARE(said.size(), 1);
         QCOMPARE(said[0][0].toString(), spoken);
-        QCOMPARE(face(window->announcer())->role(), QAccessible::Notification);
-        QCOMPARE(face(window->announcer())->text(QAccessible::Name), spoken);
-        // Orca speaks a notification as it appears; it hides with its window, so opening
+        QPointer<AnnouncerVoice> voice = window->announcer()->voice();
+        QVERIFY(voice);
+        QCOMPARE(face(voice)->role(), QAccessible::Notification);
+        QCOMPARE(face(voice)->text(QAccessible::Name), spoken);
+        // Orca speaks a notification as it appears; it goes with its window, so opening
         // the window again does not repeat it.
-        QVERIFY(window->announcer()->isVisible());
+        QVERIFY(voice->isVisible());
         window->hide();
-        QVERIFY(window->announcer()->isHidden());
+        QVERIFY(!voice);
+    }
+
+    // Each message keeps its own words: a screen reader that asks late what the first of
+    // two quick messages said still hears the first.
+    void eachMessageKeepsItsWords() {
+        QVERIFY(showActive(fBinMult22));
+        Announcer *announcer = fBinMult22->announcer();
+        announcer->announce(QStringLiteral("Delay 0: B1 rises to 1."));
+        QAccessibleInterface *first = face(announcer->voice());
+        announcer->announce(QStringLiteral("Delay 1: nothing changes."));
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Delay 0: B1 rises to 1."));
+        QCOMPARE(face(announcer->voice())->text(QAccessible::Name),
+                 QStringLiteral("Delay 1: nothing changes."));
+        QVERIFY(announcer->voice()->isVisible());
+        fBinMult22->hide();
     }
 
     // What reaches the screen reader: changes of the parts that carry meaning, and the
@@ -240,8 +258,9 @@ private slots:
             << static_cast<QWidget *>(w->shLedA0) << int(QAccessible::NameChanged) << true;
         QTest::newRow("display rewritten")
             << static_cast<QWidget *>(w->edResultBin) << int(QAccessible::TextUpdated) << false;
-        QTest::newRow("announcer appears")
-            << static_cast<QWidget *>(w->announcer()) << int(QAccessible::ObjectShow) << true;
+        w->announcer()->announce(QStringLiteral("A0 closed."));
+        QTest::newRow("announcement appears") << static_cast<QWidget *>(w->announcer()->voice())
+                                              << int(QAccessible::ObjectShow) << true;
         QTest::newRow("the window itself")
             << static_cast<QWidget *>(w) << int(QAccessible::ObjectShow) << true;
         QTest::newRow("main window's memo")

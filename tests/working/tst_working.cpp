@@ -259,7 +259,7 @@ private slots:
             QStringList names;
             // The announcer is a screen reader's alone, no bigger than a point.
             for (const QWidget *child : w->findChildren<const QWidget *>())
-                if (child->isVisible() && child != w->announcer())
+                if (child->isVisible() && !qobject_cast<const AnnouncerVoice *>(child))
                     names << child->objectName() + QLatin1Char(' ') +
                                  QLatin1String(child->metaObject()->className());
             names.sort();
