@@ -62,11 +62,9 @@ AnnouncerVoice::AnnouncerVoice(QWidget *window, const QString &message)
 
 Announcer::Announcer(QWidget *window) : QWidget(window) {
     setObjectName(QStringLiteral("announcer"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 0, 0);
+    // Only its voices appear.
     hide();
-    // Shown with its window again, it would repeat the last message.
+    // A voice shown with its window again would repeat its message.
     window->installEventFilter(this);
 }
 
