@@ -40,6 +40,10 @@ QAccessibleInterface *accessibleAnnouncer(const QString &key, QObject *object) {
 
 // Long enough for a screen reader behind by several messages to ask what each said.
 constexpr int VoiceMilliseconds = 10000;
+// Said longer ago than this when the focus comes back, a message is old news.
+constexpr int FreshMilliseconds = 1000;
+// How often waiting voices are looked at; one timer for all of them.
+constexpr int SweepMilliseconds = 250;
 
 void installAnnouncerAccessibility() {
     static const bool installed = [] {
@@ -52,39 +56,62 @@ void installAnnouncerAccessibility() {
 } // namespace
 
 AnnouncerVoice::AnnouncerVoice(QWidget *window, const QString &message)
-    : QWidget(window), m_message(message) {
+    : QWidget(window), m_message(message), m_goes(VoiceMilliseconds) {
     installAnnouncerAccessibility();
+    m_born.start();
     setObjectName(QStringLiteral("announcerVoice"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
 }
 
-Announcer::Announcer(QWidget *window) : QWidget(window) {
+Announcer::Announcer(QWidget *window) : QWidget(window), m_sweeper(new QTimer(this)) {
     setObjectName(QStringLiteral("announcer"));
     // Only its voices appear.
     hide();
-    // A voice shown with its window again would repeat its message.
+    m_sweeper->setInterval(SweepMilliseconds);
+    connect(m_sweeper, &QTimer::timeout, this,
+            [this] { removeVoices([](const AnnouncerVoice *voice) { return voice->expired(); }); });
+    // A voice shown with its window again, or still there when the focus comes back,
+    // would repeat its message.
     window->installEventFilter(this);
 }
 
 bool Announcer::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == parent() && event->type() == QEvent::Hide)
-        qDeleteAll(parentWidget()->findChildren<AnnouncerVoice *>(Qt::FindDirectChildrenOnly));
+    if (watched == parent()) {
+        if (event->type() == QEvent::Hide)
+            removeVoices([](const AnnouncerVoice *) { return true; });
+        // What was said before the focus left is old news; a message said as the window
+        // opens, just before it takes the focus, is still to come.
+        else if (event->type() == QEvent::WindowActivate)
+            removeVoices([](const AnnouncerVoice *voice) {
+                return voice->ageMilliseconds() > FreshMilliseconds;
+            });
+    }
     return QWidget::eventFilter(watched, event);
 }
 
+void Announcer::removeVoices(const std::function<bool(const AnnouncerVoice *)> &gone) {
+    for (qsizetype i = m_voices.size() - 1; i >= 0; --i)
+        if (gone(m_voices[i]))
+            delete m_voices.takeAt(i);
+    if (m_voices.isEmpty())
+        m_sweeper->stop();
+}
+
 AnnouncerVoice *Announcer::voice() const {
-    const QList<AnnouncerVoice *> voices =
-        parentWidget()->findChildren<AnnouncerVoice *>(Qt::FindDirectChildrenOnly);
-    return voices.isEmpty() ? nullptr : voices.last();
+    return m_voices.isEmpty() ? nullptr : m_voices.last();
 }
 
 void Announcer::announce(const QString &message) {
     m_last = message;
+    while (m_voices.size() >= MaxVoices)
+        delete m_voices.takeFirst();
     auto *voice = new AnnouncerVoice(parentWidget(), message);
+    m_voices.append(voice);
     voice->show();
-    QTimer::singleShot(VoiceMilliseconds, voice, &QObject::deleteLater);
+    if (!m_sweeper->isActive())
+        m_sweeper->start();
     emit announced(message);
 }
 

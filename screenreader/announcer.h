@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -11,9 +14,11 @@
 // focus is. Each message appears as a notification of its own (an AnnouncerVoice) whose
 // words never change: a screen reader that is slow to ask what a notification says still
 // hears that one's words, not the next message's. The voices have no size and draw
-// nothing, so the window looks the same; each goes a while after it spoke, and all go
-// when their window hides, so showing it again repeats nothing.
+// nothing, so the window looks the same, and are no part of what the window reads. A
+// voice goes after a while, when the window hides or comes back into focus, and the
+// oldest when too many wait: nothing piles up, and nothing old is spoken again.
 class AnnouncerVoice;
+class QTimer;
 
 class Announcer : public QWidget {
     Q_OBJECT
@@ -26,6 +31,9 @@ public:
     // The notification that said the last message, while it stays.
     AnnouncerVoice *voice() const;
 
+    // The most voices waiting at once: a screen reader behind by more has dropped them.
+    static constexpr int MaxVoices = 16;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -33,7 +41,11 @@ signals:
     void announced(const QString &message);
 
 private:
+    void removeVoices(const std::function<bool(const AnnouncerVoice *)> &gone);
+
     QString m_last;
+    QList<AnnouncerVoice *> m_voices;
+    QTimer *m_sweeper;
 };
 
 class AnnouncerVoice : public QWidget {
@@ -42,9 +54,13 @@ class AnnouncerVoice : public QWidget {
 public:
     AnnouncerVoice(QWidget *window, const QString &message);
     QString message() const { return m_message; }
+    bool expired() const { return m_goes.hasExpired(); }
+    qint64 ageMilliseconds() const { return m_born.elapsed(); }
 
 private:
     const QString m_message;
+    QElapsedTimer m_born;
+    QDeadlineTimer m_goes;
 };
 
 namespace screenreader {

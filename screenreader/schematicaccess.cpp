@@ -4,6 +4,7 @@
 
 #include "announcer.h"
 #include "imagewidget.h"
+#include "notice.h"
 #include "shapelayer.h"
 #include "shapewidget.h"
 
@@ -410,8 +411,10 @@ void setName(QWidget *widget, const QString &name) {
 }
 
 bool carriesMeaning(const QWidget *widget) {
-    // The announcer is heard, not found.
-    if (qobject_cast<const Announcer *>(widget) || qobject_cast<const AnnouncerVoice *>(widget))
+    // The announcer is heard, not found. A notice shows for the eyes what was said or
+    // needs no saying; found later with the window, it would be read as news.
+    if (qobject_cast<const Announcer *>(widget) || qobject_cast<const AnnouncerVoice *>(widget) ||
+        qobject_cast<const Notice *>(widget))
         return false;
     // The layers that draw the wires are wires too.
     if (qobject_cast<const ShapeLayer *>(widget))

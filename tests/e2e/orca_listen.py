@@ -494,10 +494,18 @@ def walk(program_path, scratch):
                       r"^Computed by column header switch A1\.?$")
         student.press("Right reads its value", ["Right"], r"^Value column header 1\.?$")
         student.press("S closes the table", ["s"], r"^Close push button")
+        student.press("N reads the numbers", ["n"],
+                      r"^notification Number 1: 2, Number 2: 2, Result: 4\.?$")
         student.press("F1 speaks the keyboard help", ["F1"], r"Keyboard help",
                       r"A0, A1, B0, B1", r"Read the numbers: N", r"Replay the last change: R",
                       r"Read the signals: S")
-        student.press("OK closes the help", ["Return"], r"^Close push button")
+        _, said = student.press("OK closes the help", ["Return"], r"^Close push button")
+        # Back in the window, the numbers said before the help are not read again as new.
+        time.sleep(1)
+        stale = [line for line in student.orca.spoken(student.since) if "Number 1" in line]
+        if stale:
+            raise Failure(f"a message said before the help is read again: {stale}")
+        print("PASS: nothing said before the help is read again")
         student.press("Space on Close", ["space"], r"^2x2-bits multiplier push button")
         # Opened again: reset, the display still showing 2 x 2 = 4, and no caption left from
         # the replay in what the window says.

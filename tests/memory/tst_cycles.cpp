@@ -10,15 +10,15 @@
 #include "binmult42.h"
 #include "binmult43.h"
 #include "circuittest.h"
+#include "resident.h"
 #include "startup.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QRegularExpression>
 
 #include <memory>
 
 using namespace circuittest;
+using memorytest::residentKiB;
 
 namespace {
 
@@ -27,16 +27,6 @@ namespace {
 constexpr int Cycles = 2000;
 constexpr int WarmCycles = 100;
 constexpr qint64 AllowedGrowthKiB = 1024;
-
-qint64 residentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    static const QRegularExpression line(QStringLiteral("^VmRSS:\\s*(\\d+) kB"),
-                                         QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
-    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
-}
 
 } // namespace
 
