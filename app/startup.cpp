@@ -3,19 +3,13 @@
 
 #include "startup.h"
 
-#include "attachcritical.h"
 #include "binmult.h"
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
-#include "desktopkeys.h"
 #include "exercisemode.h"
-#include "inputviews.h"
-#include "lookinside.h"
-#include "projectorcolours.h"
-#include "readout.h"
+#include "featurelist.h"
 #include "translation.h"
-#include "workingpanel.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -103,19 +97,14 @@ std::array<CircuitWindow *, 3> circuitWindows() {
 }
 
 void completeCircuitWindows() {
-    // The three are completed together, and the views attached to all three at once.
+    // The three are completed together, and the features attached to all three at once.
     if (!fBinMult22 || fBinMult22->creationComplete())
         return;
     for (CircuitWindow *window : circuitWindows())
         window->completeCreation();
-    attachInputViews({fBinMult22, fBinMult42, fBinMult43});
-    attachWorking({fBinMult22, fBinMult42, fBinMult43});
-    attachLookInside({fBinMult22, fBinMult42, fBinMult43});
-    attachDesktopKeys({fBinMult22, fBinMult42, fBinMult43});
-    attachReadout({fBinMult22, fBinMult42, fBinMult43});
     exercise::attach({fBinMult22, fBinMult42, fBinMult43});
-    attachCriticalPath({fBinMult22, fBinMult42, fBinMult43});
-    attachProjectorColours({fBinMult22, fBinMult42, fBinMult43});
+    for (CircuitWindow *window : circuitWindows())
+        attachFeatures(*window);
 }
 
 // One vector drawing, rendered at the sizes the window system asks for. Rendering them

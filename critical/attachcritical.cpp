@@ -6,9 +6,7 @@
 #include "factsbox.h"
 #include "insideoutline.h"
 
-void attachCriticalPath(const QList<CircuitWindow *> &windows) {
-    for (CircuitWindow *window : windows) {
-        InsideOutline::watch(window, new CriticalPathView(window));
-        FactsBox::add(window);
-    }
+void attachCriticalPath(CircuitWindow &window) {
+    InsideOutline::watch(&window, new CriticalPathView(&window));
+    FactsBox::add(&window);
 }

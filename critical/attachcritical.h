@@ -8,4 +8,4 @@ class CircuitWindow;
 
 // Gives each circuit window "Show the critical path" (K), its outline in the inside views,
 // and "Circuit facts".
-void attachCriticalPath(const QList<CircuitWindow *> &windows);
+void attachCriticalPath(CircuitWindow &window);

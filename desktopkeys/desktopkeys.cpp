@@ -5,9 +5,7 @@
 #include "numbersnotice.h"
 #include "resetactions.h"
 
-void attachDesktopKeys(std::initializer_list<CircuitWindow *> windows) {
-    for (CircuitWindow *window : windows) {
-        showNumbersOnN(window);
-        ResetActions::add(window);
-    }
+void attachDesktopKeys(CircuitWindow &window) {
+    showNumbersOnN(&window);
+    ResetActions::add(&window);
 }

@@ -8,4 +8,4 @@ class CircuitWindow;
 
 // Gives each circuit window the notice of the numbers (N), "Open all switches"
 // (Backspace) and "Keep the switches when I come back".
-void attachDesktopKeys(std::initializer_list<CircuitWindow *> windows);
+void attachDesktopKeys(CircuitWindow &window);

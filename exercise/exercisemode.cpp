@@ -538,8 +538,6 @@ void attach(const QList<CircuitWindow *> &windows) {
         if (!result.problems.isEmpty())
             qWarning().noquote() << result.problems.join(QLatin1Char('\n'));
     }
-    for (CircuitWindow *window : windows)
-        new ExerciseMode(window);
     if (fBinMult)
         fBinMult->addAboutNote([] {
             return ExerciseMode::classMode()
@@ -547,6 +545,10 @@ void attach(const QList<CircuitWindow *> &windows) {
                                           "levels, the replay, the probes and the value tooltips.")
                        : QString();
         });
+}
+
+void attachTo(CircuitWindow &window) {
+    new ExerciseMode(&window);
 }
 
 } // namespace exercise

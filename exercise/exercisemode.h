@@ -113,8 +113,10 @@ private:
 
 namespace exercise {
 
-// Gives each circuit window its exercises, after the command line's --seed, --exercises
-// and --class.
+// What the program's start asks of the exercises, before any window has them: the
+// command line's --seed, --exercises and --class, and the About box's note.
 void attach(const QList<CircuitWindow *> &windows);
+// Gives the circuit window its exercises.
+void attachTo(CircuitWindow &window);
 
 } // namespace exercise

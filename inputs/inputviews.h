@@ -8,4 +8,4 @@ class CircuitWindow;
 
 // Gives each circuit window its "Every input" table (T), its timing diagram (D), the
 // slowest change (S) and its facts at the head of its keyboard help.
-void attachInputViews(const QList<CircuitWindow *> &windows);
+void attachInputViews(CircuitWindow &window);

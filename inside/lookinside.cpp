@@ -130,7 +130,6 @@ bool LookInside::eventFilter(QObject *watched, QEvent *event) {
     return false;
 }
 
-void attachLookInside(std::initializer_list<CircuitWindow *> windows) {
-    for (CircuitWindow *window : windows)
-        new LookInside(window);
+void attachLookInside(CircuitWindow &window) {
+    new LookInside(&window);
 }

@@ -40,4 +40,4 @@ private:
     QList<InsideView *> m_views;
 };
 
-void attachLookInside(std::initializer_list<CircuitWindow *> windows);
+void attachLookInside(CircuitWindow &window);

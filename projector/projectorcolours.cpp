@@ -41,7 +41,6 @@ void ProjectorColours::add(CircuitWindow *window) {
     window->addAction(entry);
 }
 
-void attachProjectorColours(std::initializer_list<CircuitWindow *> windows) {
-    for (CircuitWindow *window : windows)
-        ProjectorColours::add(window);
+void attachProjectorColours(CircuitWindow &window) {
+    ProjectorColours::add(&window);
 }

@@ -20,4 +20,4 @@ public:
     static void apply(CircuitWindow *window, bool on);
 };
 
-void attachProjectorColours(std::initializer_list<CircuitWindow *> windows);
+void attachProjectorColours(CircuitWindow &window);

@@ -51,23 +51,20 @@ private:
 
 } // namespace
 
-void attachReadout(std::initializer_list<CircuitWindow *> windows) {
-    for (CircuitWindow *window : windows) {
-        Announcer *announcer = window->announcer();
-        // The action is checked by then; triggered comes from the student alone.
-        QObject::connect(
-            window->levelsView()->action(), &QAction::triggered, announcer,
-            [announcer](bool shown) {
-                announcer->announce(
-                    shown ? QCoreApplication::translate("Readout", "Signal levels shown")
-                          : QCoreApplication::translate("Readout", "Signal levels hidden"));
-            });
-        bindMissingSwitchKeys(window, window->Switches,
-                              [announcer](const QString &text) { announcer->announce(text); });
-        new SignalTable(window);
-        new ReplaySpeech(window);
-        new LedDescriptions(window);
-        new ShowingParts(window);
-        readNumberBoxesOnce(window);
-    }
+void attachReadout(CircuitWindow &window) {
+    Announcer *announcer = window.announcer();
+    // The action is checked by then; triggered comes from the student alone.
+    QObject::connect(
+        window.levelsView()->action(), &QAction::triggered, announcer, [announcer](bool shown) {
+            announcer->announce(
+                shown ? QCoreApplication::translate("Readout", "Signal levels shown")
+                      : QCoreApplication::translate("Readout", "Signal levels hidden"));
+        });
+    bindMissingSwitchKeys(&window, window.Switches,
+                          [announcer](const QString &text) { announcer->announce(text); });
+    new SignalTable(&window);
+    new ReplaySpeech(&window);
+    new LedDescriptions(&window);
+    new ShowingParts(&window);
+    readNumberBoxesOnce(&window);
 }

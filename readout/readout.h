@@ -9,4 +9,4 @@ class CircuitWindow;
 // Gives each circuit window what a screen reader user needs beyond the frame: L spoken,
 // the signals table (S), the replay spoken, the LEDs' settling delays in their
 // descriptions, the switches it lacks, and its parts shown to flat review.
-void attachReadout(std::initializer_list<CircuitWindow *> windows);
+void attachReadout(CircuitWindow &window);

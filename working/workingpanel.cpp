@@ -137,7 +137,6 @@ bool Working::eventFilter(QObject *watched, QEvent *event) {
     return QObject::eventFilter(watched, event);
 }
 
-void attachWorking(std::initializer_list<CircuitWindow *> windows) {
-    for (CircuitWindow *window : windows)
-        new Working(window);
+void attachWorking(CircuitWindow &window) {
+    new Working(&window);
 }

@@ -67,4 +67,4 @@ private:
 };
 
 // Gives each circuit window its working.
-void attachWorking(std::initializer_list<CircuitWindow *> windows);
+void attachWorking(CircuitWindow &window);

@@ -11,6 +11,7 @@
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
+#include "featurelist.h"
 #include "levelsview.h"
 #include "multipliers.h"
 #include "startup.h"
@@ -118,6 +119,19 @@ private slots:
         QCOMPARE(fBinMult42->LedStates.last(), false);
         QCOMPARE(fBinMult42->LedStates[fBinMult42->Switches.size()], true); // C0 = A0 · B0
         fBinMult42->hide();
+    }
+
+    // Each feature is attached after those it builds on; a list in another order, or one
+    // lacking what a feature needs, is told apart.
+    void featuresComeAfterWhatTheyNeed() {
+        QCOMPARE(featureOrderProblems(features()), QStringList());
+        const auto none = [](CircuitWindow &) {};
+        const std::array<Feature, 3> swapped = {{{"outline", {"inside"}, none},
+                                                 {"inside", {}, none},
+                                                 {"colours", {"projector"}, none}}};
+        QCOMPARE(featureOrderProblems(swapped),
+                 QStringList({QStringLiteral("outline needs inside before it"),
+                              QStringLiteral("colours needs projector before it")}));
     }
 };
 
