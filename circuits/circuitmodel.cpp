@@ -185,6 +185,16 @@ int CircuitModel::identityOfInput(int unit, int bit) const {
     return m_identities[static_cast<std::size_t>(unit == 0 ? bit : m_multiplierBits + bit)];
 }
 
+std::vector<bool> CircuitModel::inputsFor(int a, int b) const {
+    std::vector<bool> inputs;
+    inputs.reserve(static_cast<std::size_t>(inputCount()));
+    for (int i = 0; i < m_multiplierBits; ++i)
+        inputs.push_back((a >> i & 1) != 0);
+    for (int i = 0; i < m_multiplicandBits; ++i)
+        inputs.push_back((b >> i & 1) != 0);
+    return inputs;
+}
+
 int CircuitModel::slotOf(SignalKind kind, int unit, int bit) const {
     const auto found = std::ranges::find_if(m_slots, [&](const SignalSlot &slot) {
         return slot.kind == kind && slot.unit == unit && slot.bit == bit;

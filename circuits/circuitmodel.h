@@ -79,6 +79,8 @@ public:
     int adderCount() const;
     int halfAdderCount() const;
 
+    // The inputs that give these operands: the A bits from A0, then the B bits from B0.
+    std::vector<bool> inputsFor(int a, int b) const;
     // Inputs are the A bits from A0, then the B bits from B0; one value per slot back.
     std::vector<bool> levels(const std::vector<bool> &inputs) const;
     std::vector<TTimedBit> timed(const std::vector<TTimedBit> &inputs) const;

@@ -5,6 +5,7 @@
 #include "announcer.h"
 #include "binmult.h"
 #include "circuitstate.h"
+#include "circuitsession.h"
 #include "circuitwindow.h"
 #include "contextmenu.h"
 #include "hiddenvalues.h"
@@ -40,7 +41,7 @@ ExerciseMode::ExerciseMode(CircuitWindow *window) : QObject(window), m_window(wi
     const CircuitModel &model = window->state().model();
     for (int bit = 0; bit < model.productBits(); ++bit) {
         ShapeWidget *led = window->Leds[model.inputCount() + bit];
-        auto *predict = new PredictLed(led, led->objectName().mid(5));
+        auto *predict = new PredictLed(led, window->session().ledBit(model.inputCount() + bit));
         m_predict << predict;
     }
     m_startAction = new QAction(tr("Exercise"), window);
@@ -188,19 +189,12 @@ void ExerciseMode::setUp() {
 
 bool ExerciseMode::placeOperands(bool click) {
     const Exercise &exercise = current();
-    const int multiplierBits = m_window->state().model().multiplierBits();
-    bool placed = true;
+    CircuitSession &session = m_window->session();
+    const std::vector<bool> operands = session.model().inputsFor(exercise.a, exercise.b);
+    const bool placed = session.inputs() == operands;
     m_settingUp = true;
-    for (int i = 0; i < m_window->Switches.size(); ++i) {
-        const bool closed =
-            i < multiplierBits ? (exercise.a >> i & 1) : (exercise.b >> (i - multiplierBits) & 1);
-        if (m_window->SwitchStates[i] == closed)
-            continue;
-        placed = false;
-        // Through the designed switch cycle, as a person would click them.
-        if (click)
-            emit m_window->Switches[i].Image->clicked();
-    }
+    if (click)
+        session.setInputs(operands);
     m_settingUp = false;
     return placed;
 }
@@ -329,7 +323,7 @@ void ExerciseMode::check() {
         predict->setLook(PredictLed::Marked, right ? PredictLed::Right : PredictLed::Wrong);
         const bool predicted = answer.number ? (*answer.number >> bit & 1) : answer.bits[bit];
         const bool lit = state.level(state.model().productSlot(bit));
-        const QString name = predict->led()->objectName().mid(5);
+        const QString name = m_window->session().ledBit(state.model().inputCount() + bit);
         spoken << tr("%1 predicted %2, is %3: %4.")
                       .arg(name, predicted ? tr("lit") : tr("dark"), lit ? tr("lit") : tr("dark"),
                            right ? tr("right") : tr("wrong"));

@@ -5,17 +5,14 @@
 #include <algorithm>
 
 std::vector<InputRow> inputRows(const CircuitModel &model) {
-    const int aBits = model.multiplierBits(), bBits = model.multiplicandBits();
+    const int bBits = model.multiplicandBits();
     const int count = 1 << model.inputCount();
     std::vector<InputRow> rows(static_cast<std::size_t>(count));
     for (int n = 0; n < count; ++n) {
         InputRow &row = rows[static_cast<std::size_t>(n)];
         row.a = n >> bBits;
         row.b = n & ((1 << bBits) - 1);
-        for (int i = 0; i < aBits; ++i)
-            row.inputs.push_back((row.a >> i & 1) != 0);
-        for (int i = 0; i < bBits; ++i)
-            row.inputs.push_back((row.b >> i & 1) != 0);
+        row.inputs = model.inputsFor(row.a, row.b);
         // The product as the gates give it, not as arithmetic would.
         const std::vector<bool> levels = model.levels(row.inputs);
         for (int k = 0; k < model.productBits(); ++k)

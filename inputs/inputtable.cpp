@@ -3,10 +3,10 @@
 #include "inputtable.h"
 
 #include "circuitstate.h"
+#include "circuitsession.h"
 #include "circuitwindow.h"
 #include "counting.h"
 #include "plaincells.h"
-#include "switchsetting.h"
 #include "tableexport.h"
 
 #include <QClipboard>
@@ -149,7 +149,7 @@ void InputTable::setRow(int row) {
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return;
     m_setting = true;
-    setSwitches(m_window, m_rows[static_cast<std::size_t>(row)].inputs);
+    m_window->session().setInputs(m_rows[static_cast<std::size_t>(row)].inputs);
     m_setting = false;
     follow(m_window->state());
 }

@@ -4,11 +4,11 @@
 
 #include "circuitmodel.h"
 #include "circuitstate.h"
+#include "circuitsession.h"
 #include "circuitwindow.h"
 #include "imagewidget.h"
 #include "inputrows.h"
 #include "replay.h"
-#include "switchsetting.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ void showSlowestChange(CircuitWindow *window) {
     const SlowestChange slowest = slowestChange(window->state().model());
     if (slowest.toggled < 0)
         return;
-    setSwitches(window, slowest.from);
-    emit window->Switches[slowest.toggled].Image->clicked();
+    window->session().setInputs(slowest.from);
+    window->session().toggle(slowest.toggled);
     window->replay()->play();
 }

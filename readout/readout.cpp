@@ -3,6 +3,7 @@
 #include "readout.h"
 
 #include "announcer.h"
+#include "circuitsession.h"
 #include "circuitwindow.h"
 #include "leddescriptions.h"
 #include "levelsview.h"
@@ -60,7 +61,7 @@ void attachReadout(CircuitWindow &window) {
                 shown ? QCoreApplication::translate("Readout", "Signal levels shown")
                       : QCoreApplication::translate("Readout", "Signal levels hidden"));
         });
-    bindMissingSwitchKeys(&window, window.Switches,
+    bindMissingSwitchKeys(&window, window.session().switchBits(),
                           [announcer](const QString &text) { announcer->announce(text); });
     new SignalTable(&window);
     new ReplaySpeech(&window);

@@ -28,11 +28,11 @@ void install() {
 }
 
 void describeParts(const TSwitches &switches, const TStatus &switchStates, const TLeds &leds,
-                   const TStatus &ledStates, qsizetype hiddenFrom) {
+                   const TStatus &ledStates, const QStringList &ledBits, qsizetype hiddenFrom) {
     for (qsizetype i = 0; i < switches.size() && i < switchStates.size(); ++i)
         screenreader::setSwitchClosed(switches[i].Image, switchStates[i]);
     for (qsizetype i = 0; i < leds.size() && i < ledStates.size(); ++i) {
-        const QString bit = leds[i]->objectName().mid(5);
+        const QString bit = ledBits.value(i);
         const QString hiddenName =
             QCoreApplication::translate("CircuitAccess", "LED %1, hidden").arg(bit);
         if (i >= hiddenFrom) {

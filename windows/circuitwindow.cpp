@@ -8,6 +8,7 @@
 #include "activation.h"
 #include "announcer.h"
 #include "circuitaccess.h"
+#include "circuitsession.h"
 #include "circuitstate.h"
 #include "circuitview.h"
 #include "contextmenu.h"
@@ -77,25 +78,34 @@ void CircuitWindow::completeCreation() {
     m_creationComplete = true;
     applyStoredLayout(this);
     const Parts &parts = m_parts;
-    bindSwitchKeys(this, Switches);
     m_announcer = new Announcer(this);
     m_toolTips = new ToolTips(this);
+    // The one place the bits' names are read from the layout's names: "shLedC3" is C3's,
+    // "imSwitchA1" A1's.
+    QStringList ledBits, switchBits;
     for (qsizetype i = 0; i < Leds.size(); ++i) {
-        screenreader::markLed(Leds[i], Leds[i]->objectName().mid(5));
+        ledBits << Leds[i]->objectName().mid(5);
+        screenreader::markLed(Leds[i], ledBits.last());
         m_toolTips->write(Leds[i], [this, i](QPoint) { return StateTexts::ledToolTip(*this, i); });
     }
     int multiplierBits = 0;
     for (const TSwitch &part : std::as_const(Switches)) {
-        const QString bit = part.Image->objectName().mid(8);
-        screenreader::markSwitch(part.Image, bit);
-        multiplierBits += bit.startsWith(QLatin1Char('A'));
+        switchBits << part.Image->objectName().mid(8);
+        screenreader::markSwitch(part.Image, switchBits.last());
+        multiplierBits += switchBits.last().startsWith(QLatin1Char('A'));
     }
-    m_state = std::make_unique<CircuitState>(CircuitModel::forOperands(
-        multiplierBits, static_cast<int>(Switches.size()) - multiplierBits));
+    m_session =
+        new CircuitSession(CircuitModel::forOperands(
+                               multiplierBits, static_cast<int>(Switches.size()) - multiplierBits),
+                           switchBits, ledBits, this);
+    bindSwitchKeys(this, Switches, switchBits);
+    // Set by the session, a switch toggles as a person's click on it would.
+    m_session->setSwitchCycle([this](int index) { emit Switches[index].Image->clicked(); });
+    const CircuitState &state = m_session->state();
 
     // The drawing is read while the layout still has its designed geometry.
-    m_netlist = readSignalNets(this, m_state->model());
-    m_probe = std::make_unique<WireProbe>(m_netlist, *m_state);
+    m_netlist = readSignalNets(this, state.model());
+    m_probe = std::make_unique<WireProbe>(m_netlist, state);
     QList<ShapeWidget *> wires;
     for (const SignalNet &net : std::as_const(m_netlist.nets))
         wires.append(net.shapes);
@@ -103,8 +113,8 @@ void CircuitWindow::completeCreation() {
     for (ShapeLayer *layer : ShapeLayer::drawTogether(this, wires))
         m_toolTips->write(layer,
                           [this, layer](QPoint at) { return m_probe->text(layer->shapeAt(at)); });
-    m_levels = new LevelsView(this, m_netlist, *m_state);
-    m_replay = new Replay(this, *m_state, m_levels, Leds, LedStates, {parts.drawing, parts.close});
+    m_levels = new LevelsView(this, m_netlist, state);
+    m_replay = new Replay(this, state, m_levels, Leds, LedStates, {parts.drawing, parts.close});
     connect(m_replay, &Replay::frameShown, this, &CircuitWindow::showReplayFrame);
     contextmenu::gather(this, tr("Step through the replay"), m_replay->stepActions());
 
@@ -146,18 +156,21 @@ PanelHost *CircuitWindow::panels() {
 }
 
 void CircuitWindow::addView(CircuitView *view) {
-    m_views.append(view);
     m_hiddenValues->watch(view);
-    view->follow(*m_state);
+    m_session->addView(view);
 }
 
 void CircuitWindow::removeView(CircuitView *view) {
-    m_views.removeAll(view);
+    m_session->removeView(view);
+}
+
+const CircuitState &CircuitWindow::state() const {
+    return m_session->state();
 }
 
 void CircuitWindow::changeFromOpen() {
-    m_state->reset(std::vector<bool>(inputs().size(), false));
-    m_state->toggle(inputs());
+    m_session->reset(std::vector<bool>(inputs().size(), false));
+    m_session->toggled(inputs());
     follow(-1);
 }
 
@@ -166,9 +179,7 @@ QStringList CircuitWindow::numberNames() const {
 }
 
 QString CircuitWindow::keyboardHelp() const {
-    QStringList bits;
-    for (const TSwitch &part : Switches)
-        bits << part.Image->objectName().mid(8);
+    QStringList bits = m_session->switchBits();
     // In the order a student reads them: A0 A1 ... B0 B1 ...
     std::sort(bits.begin(), bits.end());
     // Lines a view puts first, such as what the circuit is built of.
@@ -187,14 +198,14 @@ void CircuitWindow::showKeyboardHelp() {
 }
 
 std::vector<bool> CircuitWindow::inputs() const {
-    std::vector<bool> bits(static_cast<std::size_t>(m_state->model().inputCount()));
+    std::vector<bool> bits(static_cast<std::size_t>(m_session->model().inputCount()));
     for (std::size_t i = 0; i < bits.size() && i < static_cast<std::size_t>(LedStates.size()); ++i)
         bits[i] = LedStates[static_cast<qsizetype>(i)];
     return bits;
 }
 
 void CircuitWindow::switchToggled(int switchIndex) {
-    m_state->toggle(inputs());
+    m_session->toggled(inputs());
     follow(switchIndex);
 }
 
@@ -204,21 +215,19 @@ void CircuitWindow::follow(int toggledSwitch) {
     // would keep it from the announcement.
     if (toggledSwitch >= 0)
         m_announcer->announce(StateTexts::toggle(*this, toggledSwitch));
-    circuitaccess::describeParts(Switches, SwitchStates, Leds, LedStates,
-                                 m_hiddenValues->productHidden() ? m_state->model().inputCount()
+    circuitaccess::describeParts(Switches, SwitchStates, Leds, LedStates, m_session->ledBits(),
+                                 m_hiddenValues->productHidden() ? m_session->model().inputCount()
                                                                  : Leds.size());
-    describeSignals(*m_state);
+    describeSignals(m_session->state());
     m_toolTips->follow(m_hiddenValues->signalsHidden());
     m_replay->follow();
     m_levels->follow();
-    m_hiddenValues->holdBack(m_views);
-    for (CircuitView *view : std::as_const(m_views))
-        view->follow(*m_state);
+    m_hiddenValues->holdBack(m_session->views());
+    m_session->tell(toggledSwitch);
 }
 
 void CircuitWindow::showReplayFrame(int delay) {
-    for (CircuitView *view : std::as_const(m_views))
-        view->showDelay(*m_state, delay);
+    m_session->showFrame(delay);
 }
 
 void CircuitWindow::FormActivate() {
@@ -227,7 +236,7 @@ void CircuitWindow::FormActivate() {
     LedStates.fill(false);
     UpdateLeds(Leds, LedStates);
     // A reset, not a change to replay.
-    m_state->reset(inputs());
+    m_session->reset(inputs());
     follow(-1);
 }
 

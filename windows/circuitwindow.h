@@ -17,6 +17,7 @@
 #include <span>
 
 class Announcer;
+class CircuitSession;
 class CircuitState;
 class CircuitView;
 class HiddenValues;
@@ -51,8 +52,10 @@ public:
 
     std::span<const TSwitchData> switchTable() const { return m_switchTable; }
 
+    // The circuit as its features share it.
+    CircuitSession &session() const { return *m_session; }
     // The circuit as it stands after the last switch cycle or reset.
-    const CircuitState &state() const { return *m_state; }
+    const CircuitState &state() const;
     // The nets of the drawing, each tied to the signal it carries.
     const SignalNetlist &netlist() const { return m_netlist; }
     LevelsView *levelsView() const { return m_levels; }
@@ -137,7 +140,7 @@ private:
     void addReadingActions();
 
     std::span<const TSwitchData> m_switchTable;
-    std::unique_ptr<CircuitState> m_state;
+    CircuitSession *m_session = nullptr;
     SignalNetlist m_netlist;
     std::unique_ptr<WireProbe> m_probe;
     Announcer *m_announcer = nullptr;
@@ -146,7 +149,6 @@ private:
     LevelsView *m_levels = nullptr;
     Replay *m_replay = nullptr;
     PanelHost *m_panels = nullptr;
-    QList<CircuitView *> m_views;
     std::function<QStringList()> m_helpIntroduction;
     QList<QWidget *> m_displays;
     Parts m_parts;

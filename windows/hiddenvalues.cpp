@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hiddenvalues.h"
 
+#include "circuitsession.h"
 #include "circuitview.h"
 #include "circuitwindow.h"
 #include "display.h"
@@ -52,6 +53,10 @@ void HiddenValues::set(Level level) {
                 view->show();
         m_closed.clear();
     }
+    static_assert(int(Nothing) == CircuitSession::NothingHidden &&
+                  int(Signals) == CircuitSession::SignalsHidden &&
+                  int(SignalsAndProduct) == CircuitSession::SignalsAndProductHidden);
+    m_window->session().setHidden(static_cast<CircuitSession::Hidden>(level));
     emit changed();
 }
 

@@ -10,10 +10,6 @@
 
 namespace {
 
-QString bitOf(const TSwitch &part) {
-    return part.Image->objectName().mid(8); // "imSwitchA1" -> "A1"
-}
-
 // The letter typed with Shift or Caps Lock as well, and the digit with Shift where the
 // keyboard needs it.
 QShortcut *bitShortcut(QWidget *window, const QString &bit) {
@@ -33,11 +29,11 @@ QShortcut *bitShortcut(QWidget *window, const QString &bit) {
 
 } // namespace
 
-void bindSwitchKeys(QWidget *window, const TSwitches &switches) {
-    for (const TSwitch &part : switches) {
-        const QString bit = bitOf(part);
+void bindSwitchKeys(QWidget *window, const TSwitches &switches, const QStringList &bits) {
+    for (qsizetype i = 0; i < switches.size() && i < bits.size(); ++i) {
+        const QString &bit = bits[i];
         QShortcut *shortcut = bitShortcut(window, bit);
-        ImageWidget *image = part.Image;
+        ImageWidget *image = switches[i].Image;
         QObject::connect(shortcut, &QShortcut::activated, image, &ImageWidget::clicked);
         image->setToolTip(
             QCoreApplication::translate("SwitchKeys", "Switch %1: click it, or type %2 then %3")
@@ -45,11 +41,8 @@ void bindSwitchKeys(QWidget *window, const TSwitches &switches) {
     }
 }
 
-void bindMissingSwitchKeys(QWidget *window, const TSwitches &switches,
+void bindMissingSwitchKeys(QWidget *window, QStringList present,
                            const std::function<void(const QString &)> &say) {
-    QStringList present;
-    for (const TSwitch &part : switches)
-        present << bitOf(part);
     std::sort(present.begin(), present.end());
     const QString last = present.takeLast();
     const QString listed = QCoreApplication::translate("SwitchKeys", "%1 and %2")

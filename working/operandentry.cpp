@@ -4,6 +4,7 @@
 
 #include "announcer.h"
 #include "circuitstate.h"
+#include "circuitsession.h"
 #include "circuitwindow.h"
 #include "imagewidget.h"
 
@@ -66,11 +67,11 @@ bool OperandEntry::submit() {
     m_message->hide();
     m_message->clear();
     setAccessibleDescription({});
-    for (int bit = 0; bit < bits(); ++bit) {
-        const int index = firstSwitch() + bit;
-        if (m_window->SwitchStates[index] != ((*value >> bit & 1) != 0))
-            emit m_window->Switches[index].Image->clicked();
-    }
+    CircuitSession &session = m_window->session();
+    std::vector<bool> inputs = session.inputs();
+    for (int bit = 0; bit < bits(); ++bit)
+        inputs[static_cast<std::size_t>(firstSwitch() + bit)] = (*value >> bit & 1) != 0;
+    session.setInputs(inputs);
     return true;
 }
 

@@ -6,6 +6,7 @@
 // and at every frame of a replay; and the one place beside the drawing for panels.
 
 #include "announcer.h"
+#include "circuitsession.h"
 #include "circuitstate.h"
 #include "circuittest.h"
 #include "circuitview.h"
@@ -15,6 +16,7 @@
 #include "startup.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace circuittest;
@@ -86,14 +88,19 @@ private slots:
         w->levelsView()->setShown(levels);
         RecordingView view(w);
         QVERIFY(showActive(w));
+        QSignalSpy told(&w->session(), &CircuitSession::changed);
         // Every switch closed one by one, then opened again: each product on the way.
         for (int round = 0; round < 2; ++round)
             for (qsizetype i = 0; i < w->Switches.size(); ++i) {
                 view.follows = 0;
+                told.clear();
                 const unsigned long before = MultiplierEvaluations;
                 clickAt(w, w->Switches[i].Image);
                 QCOMPARE(MultiplierEvaluations - before, 2UL);
                 QCOMPARE(view.follows, 1);
+                // The session's followers are told once, after the views, of this switch.
+                QCOMPARE(told.size(), 1);
+                QCOMPARE(told[0][0].toInt(), int(i));
                 QVERIFY(view.changed);
                 QCOMPARE(view.product, shownProduct(w));
                 // The announcement comes before the views added to the window.
@@ -102,8 +109,11 @@ private slots:
             }
         // A reset is a new state, but no change.
         view.follows = 0;
+        told.clear();
         w->FormActivate();
         QCOMPARE(view.follows, 1);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0][0].toInt(), -1);
         QVERIFY(!view.changed);
         QCOMPARE(view.product, 0);
         w->levelsView()->setShown(false);
@@ -111,6 +121,39 @@ private slots:
     }
 
     // The views follow a replay frame by frame, and hear when it ends.
+    // Inputs set through the session go through the switch cycle of each switch that
+    // differs, as clicks would: the LEDs, the state and the views all agree.
+    void settingInputsTogglesWhatDiffers_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("toggles");
+        QTest::newRow("2x2 3 x 2") << 0 << 3 << 2 << 3;
+        QTest::newRow("4x2 3 x 15") << 1 << 3 << 15 << 6;
+        QTest::newRow("4x3 7 x 11") << 2 << 7 << 11 << 6;
+    }
+    void settingInputsTogglesWhatDiffers() {
+        QFETCH(int, kind);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, toggles);
+        CircuitWindow *w = circuitKinds()[static_cast<std::size_t>(kind)].window();
+        RecordingView view(w);
+        QVERIFY(showActive(w));
+        CircuitSession &session = w->session();
+        const std::vector<bool> wanted = session.model().inputsFor(a, b);
+        view.follows = 0;
+        QCOMPARE(session.setInputs(wanted), toggles);
+        QCOMPARE(view.follows, toggles);
+        QCOMPARE(session.inputs(), wanted);
+        for (qsizetype i = 0; i < w->Switches.size(); ++i)
+            QCOMPARE(w->SwitchStates[i], wanted[static_cast<std::size_t>(i)]);
+        QCOMPARE(shownProduct(w), a * b);
+        // Set again, nothing differs.
+        QCOMPARE(session.setInputs(wanted), 0);
+        w->hide();
+    }
+
     void viewsFollowTheReplay() {
         CircuitWindow *w = fBinMult43;
         RecordingView view(w);
