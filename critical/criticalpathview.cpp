@@ -4,10 +4,10 @@
 
 #include "announcer.h"
 #include "chaintext.h"
+#include "circuitsession.h"
 #include "circuitstate.h"
 #include "circuitwindow.h"
 #include "partoutline.h"
-#include "replay.h"
 #include "schematicaccess.h"
 #include "settings.h"
 
@@ -56,8 +56,8 @@ CriticalPathView::CriticalPathView(CircuitWindow *window)
     window->installEventFilter(this);
     window->addView(this);
     // The last change's chain tells its timing, as the replay does: where an exercise or
-    // class mode keeps the replay off, the chain stays hidden too.
-    connect(window->replay()->action(), &QAction::changed, this, [this] {
+    // class mode hides the signals, the chain stays hidden too.
+    connect(&window->session(), &CircuitSession::hiddenChanged, this, [this] {
         if (m_timingShown != timingShown()) {
             outline();
             emit changed();
@@ -118,7 +118,7 @@ QList<QWidget *> CriticalPathView::drawnParts(const GateChain &chain) {
 }
 
 bool CriticalPathView::timingShown() const {
-    return m_window->replay()->action()->isEnabled();
+    return !m_window->session().signalsHidden();
 }
 
 const GateChain &CriticalPathView::lastChange() const {

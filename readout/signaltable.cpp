@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "signaltable.h"
 
+#include "circuitsession.h"
 #include "circuitstate.h"
 #include "circuitwindow.h"
 #include "hiddenvalues.h"
@@ -53,6 +54,26 @@ SignalTable::SignalTable(CircuitWindow *window) : QTableWidget(window), m_window
     // it was not designed with.
     hide();
     window->addView(this);
+    // What others do with a wire, on the focused row's; the student goes on in the table.
+    CircuitSession &session = window->session();
+    for (const CircuitSession::WireCommand &command : session.wireCommands())
+        addWireCommand(command);
+    connect(&session, &CircuitSession::wireCommandAdded, this, &SignalTable::addWireCommand);
+}
+
+void SignalTable::addWireCommand(const CircuitSession::WireCommand &command) {
+    auto *action = new QAction(command.text, this);
+    action->setShortcut(command.key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this, [this, run = command.run] {
+        // The signal of the focused row, which the row keeps. Inside an adder block it has
+        // no wire in the drawing, and a trace all the same; one the probe cannot name has
+        // none.
+        const QTableWidgetItem *name = item(currentRow(), 0);
+        run(name && !name->text().isEmpty() ? name->data(Qt::UserRole).toInt() : -1);
+        setFocus(Qt::OtherFocusReason);
+    });
+    addAction(action);
 }
 
 QString SignalTable::computedBy(int slot) const {

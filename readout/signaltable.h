@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "circuitsession.h"
 #include "circuitview.h"
 
 #include <QPointer>
@@ -30,6 +31,7 @@ protected:
 
 private:
     void setShownByKey(bool shown);
+    void addWireCommand(const CircuitSession::WireCommand &command);
     void setCell(int row, int column, const QString &text);
     QString computedBy(int slot) const;
 

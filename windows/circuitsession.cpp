@@ -68,3 +68,8 @@ void CircuitSession::setHidden(Hidden hidden) {
     m_hidden = hidden;
     emit hiddenChanged();
 }
+
+void CircuitSession::addWireCommand(WireCommand command) {
+    m_wireCommands << command;
+    emit wireCommandAdded(m_wireCommands.last());
+}

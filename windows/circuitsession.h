@@ -5,6 +5,7 @@
 #include "circuitstate.h"
 #include "circuitview.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -51,6 +52,16 @@ public:
     // One switch through the switch cycle.
     void toggle(int switchIndex);
 
+    // A command on one wire, by its identity, which any list of the wires offers on its
+    // focused wire (the signals table, say), with its key there.
+    struct WireCommand {
+        QString text;
+        QKeySequence key;
+        std::function<void(int wire)> run;
+    };
+    void addWireCommand(WireCommand command);
+    const QList<WireCommand> &wireCommands() const { return m_wireCommands; }
+
     // From now on the view follows the circuit, after the views given before it; the
     // session does not own it.
     void addView(CircuitView *view);
@@ -74,10 +85,12 @@ signals:
     void changed(int toggledSwitch);
     void frameShown(int delay);
     void hiddenChanged();
+    void wireCommandAdded(const CircuitSession::WireCommand &command);
 
 private:
     CircuitState m_state;
     QList<CircuitView *> m_views;
+    QList<WireCommand> m_wireCommands;
     QStringList m_switchBits, m_ledBits;
     std::function<void(int)> m_toggleSwitch;
     int m_frame = -1;
