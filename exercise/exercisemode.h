@@ -113,8 +113,8 @@ private:
 
 namespace exercise {
 
-// Gives each circuit window its exercises, after the command line's --seed, --exercises
-// and --class.
+// Gives each circuit window its exercises, with the seed, file and class mode set before
+// (the program hands over its command line's --seed, --exercises and --class).
 void attach(const QList<CircuitWindow *> &windows);
 
 } // namespace exercise
