@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "binmult.h"
+#include "commandline.h"
 #include "fontwarmup.h"
 #include "startup.h"
 #include "translation.h"
@@ -9,12 +10,15 @@
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    // Before any display is opened: --help, --version and a bad command line need none.
+    const CommandLine commandLine = commandLineOrExit(argc, argv);
     FontConfigurationWarmUp fonts;
     DisplayCheck displayCheck;
     QApplication app(argc, argv);
     displayCheck.release();
     installTranslations();
     setUpApplication();
+    useCommandLine(commandLine);
     // The first window lays out text as it is built.
     fonts.wait();
     ApplicationWindows windows(ApplicationWindows::AfterFirstFrame);

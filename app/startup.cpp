@@ -7,7 +7,10 @@
 #include "binmult22.h"
 #include "binmult42.h"
 #include "binmult43.h"
+#include "circuitmodel.h"
+#include "commandline.h"
 #include "exercisemode.h"
+#include "exercises.h"
 #include "featurelist.h"
 #include "translation.h"
 
@@ -102,7 +105,7 @@ void completeCircuitWindows() {
         return;
     for (CircuitWindow *window : circuitWindows())
         window->completeCreation();
-    exercise::attach({fBinMult22, fBinMult42, fBinMult43});
+    exercise::prepare();
     for (CircuitWindow *window : circuitWindows())
         attachFeatures(*window);
 }
@@ -181,4 +184,18 @@ void setUpApplication() {
     QFont font = QApplication::font();
     font.setPixelSize(17);
     QApplication::setFont(font);
+}
+
+void useCommandLine(const CommandLine &commandLine) {
+    ExerciseMode::setClassModeForRun(commandLine.classMode);
+    if (commandLine.seed)
+        ExerciseMode::setSeed(*commandLine.seed);
+    if (const QString &fileName = commandLine.exercisesFile; !fileName.isEmpty()) {
+        // Checked against the largest circuit at once, so a bad file is reported on start;
+        // kept all the same, so E reports it again rather than starting another set.
+        const exercises::FileResult result = exercises::load(fileName, CircuitModel::multiply4x3());
+        ExerciseMode::setFileName(fileName);
+        if (!result.problems.isEmpty())
+            qWarning().noquote() << result.problems.join(QLatin1Char('\n'));
+    }
 }

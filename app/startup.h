@@ -3,6 +3,8 @@
 
 #pragma once
 
+struct CommandLine;
+
 // Creates the four windows once, in their fixed order, each into its global, and
 // destroys them again when the program ends. The main window is created hidden; the
 // caller shows it when the event loop starts.
@@ -23,6 +25,10 @@ public:
 // Application-wide settings made before any window exists: the default font and the
 // organisation and application names the remembered settings go under.
 void setUpApplication();
+
+// Hands the command line's choices to the modules they concern; call once the application
+// stands and before the windows are built.
+void useCommandLine(const CommandLine &commandLine);
 
 // Qt ends a start that cannot open its display with a fatal message, which aborts the
 // program and dumps core. While one of these lives, Qt's messages are held back; a start

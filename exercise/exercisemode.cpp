@@ -4,8 +4,8 @@
 
 #include "announcer.h"
 #include "binmult.h"
-#include "circuitstate.h"
 #include "circuitsession.h"
+#include "circuitstate.h"
 #include "circuitwindow.h"
 #include "contextmenu.h"
 #include "hiddenvalues.h"
@@ -17,8 +17,6 @@
 #include "shapewidget.h"
 
 #include <QAction>
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -508,30 +506,10 @@ bool ExerciseMode::eventFilter(QObject *watched, QEvent *event) {
 
 namespace exercise {
 
-void attach(const QList<CircuitWindow *> &windows) {
-    QCommandLineParser parser;
-    const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("N"));
-    const QCommandLineOption file(QStringLiteral("exercises"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption classMode(QStringLiteral("class"));
-    parser.addOptions({seed, file, classMode});
-    // Other options belong to others; only these are read here.
-    parser.parse(QCoreApplication::arguments());
-    ExerciseMode::setClassModeForRun(parser.isSet(classMode));
+void prepare() {
     // Read once: every switch cycle asks.
     ExerciseMode::s_classRemembered =
         settings::remembered().value(QLatin1String(ClassModeKey), false).toBool();
-    if (parser.isSet(seed))
-        ExerciseMode::setSeed(parser.value(seed).toUInt());
-    if (parser.isSet(file)) {
-        const QString fileName = parser.value(file);
-        // Checked against the largest circuit at once, so a bad file is reported on start;
-        // kept all the same, so E reports it again rather than starting another set.
-        const exercises::FileResult result =
-            exercises::load(fileName, windows.last()->state().model());
-        ExerciseMode::setFileName(fileName);
-        if (!result.problems.isEmpty())
-            qWarning().noquote() << result.problems.join(QLatin1Char('\n'));
-    }
     if (fBinMult)
         fBinMult->addAboutNote([] {
             return ExerciseMode::classMode()

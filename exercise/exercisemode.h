@@ -16,7 +16,7 @@ class CircuitWindow;
 class PredictLed;
 
 namespace exercise {
-void attach(const QList<CircuitWindow *> &windows);
+void prepare();
 } // namespace exercise
 class QAction;
 class QLabel;
@@ -108,14 +108,15 @@ private:
     static inline QString s_fileName;
     static inline bool s_classForRun = false;
     static inline bool s_classRemembered = false;
-    friend void exercise::attach(const QList<CircuitWindow *> &windows);
+    friend void exercise::prepare();
 };
 
 namespace exercise {
 
-// What the program's start asks of the exercises, before any window has them: the
-// command line's --seed, --exercises and --class, and the About box's note.
-void attach(const QList<CircuitWindow *> &windows);
+// What the program's start asks of the exercises before any window has them, once the
+// command line's seed, file and class mode are set: the remembered class mode and the
+// About box's note.
+void prepare();
 // Gives the circuit window its exercises.
 void attachTo(CircuitWindow &window);
 

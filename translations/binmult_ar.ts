@@ -1497,6 +1497,49 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>يعرض هذه المساعدة.</translation>
+    </message>
+    <message>
+        <source>Exercise sets come from seed N, so a whole class gets the same set.</source>
+        <translation>تأتي مجموعات التمارين من البذرة N، فيحصل الصف كله على المجموعة نفسها.</translation>
+    </message>
+    <message>
+        <source>Exercise sets come from FILE, one exercise a line.</source>
+        <translation>تأتي مجموعات التمارين من الملف FILE، تمرين في كل سطر.</translation>
+    </message>
+    <message>
+        <source>Class mode: no signal levels, probes, value tooltips or replay.</source>
+        <translation>وضع الصف: بلا مستويات الإشارات ولا المجسات ولا تلميحات القيم ولا الإعادة.</translation>
+    </message>
+    <message>
+        <source>See how binary multipliers are built from AND gates and adders.</source>
+        <translation>يبيّن كيف تُبنى المضاعِفات الثنائية من بوابات AND والجوامع.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform and -style, work as in every Qt program.</source>
+        <translation>خيارات Qt نفسها، مثل ‎-platform و‎-style، تعمل كما في كل برنامج Qt.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>وسيط غير متوقع ‏&apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for %2: give a whole number from 1 to %3.</source>
+        <translation>قيمة غير صالحة ‏&apos;%1&apos; للخيار %2: أعطِ عددًا صحيحًا من 1 إلى %3.</translation>
+    </message>
+    <message>
+        <source>Missing file name after %1.</source>
+        <translation>اسم الملف مفقود بعد %1.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>جرّب ‏&apos;%1 --help&apos; لمزيد من المعلومات.</translation>
+    </message>
+</context>
+<context>
     <name>exercises</name>
     <message>
         <source>Line %1: %2</source>

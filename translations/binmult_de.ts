@@ -1465,6 +1465,49 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Exercise sets come from seed N, so a whole class gets the same set.</source>
+        <translation>Übungsreihen entstehen aus dem Startwert N, so bekommt eine ganze Klasse dieselbe Reihe.</translation>
+    </message>
+    <message>
+        <source>Exercise sets come from FILE, one exercise a line.</source>
+        <translation>Übungsreihen kommen aus FILE, eine Übung je Zeile.</translation>
+    </message>
+    <message>
+        <source>Class mode: no signal levels, probes, value tooltips or replay.</source>
+        <translation>Klassenmodus: keine Signalpegel, Messspitzen, Wert-Tooltips oder Wiedergabe.</translation>
+    </message>
+    <message>
+        <source>See how binary multipliers are built from AND gates and adders.</source>
+        <translation>Zeigt, wie Binärmultiplizierer aus UND-Gattern und Addierern aufgebaut sind.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform and -style, work as in every Qt program.</source>
+        <translation>Die Optionen von Qt selbst, etwa -platform und -style, wirken wie in jedem Qt-Programm.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for %2: give a whole number from 1 to %3.</source>
+        <translation>Ungültiger Wert „%1“ für %2: eine ganze Zahl von 1 bis %3 angeben.</translation>
+    </message>
+    <message>
+        <source>Missing file name after %1.</source>
+        <translation>Dateiname nach %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ zeigt mehr.</translation>
+    </message>
+</context>
+<context>
     <name>exercises</name>
     <message>
         <source>Line %1: %2</source>

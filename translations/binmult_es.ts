@@ -1465,6 +1465,49 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Exercise sets come from seed N, so a whole class gets the same set.</source>
+        <translation>Las series de ejercicios salen de la semilla N, así toda una clase recibe la misma serie.</translation>
+    </message>
+    <message>
+        <source>Exercise sets come from FILE, one exercise a line.</source>
+        <translation>Las series de ejercicios salen de FILE, un ejercicio por línea.</translation>
+    </message>
+    <message>
+        <source>Class mode: no signal levels, probes, value tooltips or replay.</source>
+        <translation>Modo clase: sin niveles de señal, sondas, información de valores ni repetición.</translation>
+    </message>
+    <message>
+        <source>See how binary multipliers are built from AND gates and adders.</source>
+        <translation>Muestra cómo se construyen los multiplicadores binarios con puertas AND y sumadores.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform and -style, work as in every Qt program.</source>
+        <translation>Las opciones propias de Qt, como -platform y -style, funcionan como en todo programa Qt.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for %2: give a whole number from 1 to %3.</source>
+        <translation>Valor «%1» no válido para %2: indique un número entero de 1 a %3.</translation>
+    </message>
+    <message>
+        <source>Missing file name after %1.</source>
+        <translation>Falta el nombre de archivo tras %1.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+</context>
+<context>
     <name>exercises</name>
     <message>
         <source>Line %1: %2</source>

@@ -1465,6 +1465,49 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Exercise sets come from seed N, so a whole class gets the same set.</source>
+        <translation>Les séries d&apos;exercices viennent de la graine N : toute une classe reçoit la même série.</translation>
+    </message>
+    <message>
+        <source>Exercise sets come from FILE, one exercise a line.</source>
+        <translation>Les séries d&apos;exercices viennent de FILE, un exercice par ligne.</translation>
+    </message>
+    <message>
+        <source>Class mode: no signal levels, probes, value tooltips or replay.</source>
+        <translation>Mode classe : ni niveaux des signaux, ni sondes, ni infobulles des valeurs, ni relecture.</translation>
+    </message>
+    <message>
+        <source>See how binary multipliers are built from AND gates and adders.</source>
+        <translation>Montre comment les multiplieurs binaires sont faits de portes ET et d&apos;additionneurs.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform and -style, work as in every Qt program.</source>
+        <translation>Les options propres à Qt, comme -platform et -style, marchent comme dans tout programme Qt.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for %2: give a whole number from 1 to %3.</source>
+        <translation>Valeur « %1 » invalide pour %2 : donnez un nombre entier de 1 à %3.</translation>
+    </message>
+    <message>
+        <source>Missing file name after %1.</source>
+        <translation>Nom de fichier manquant après %1.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez « %1 --help » pour en savoir plus.</translation>
+    </message>
+</context>
+<context>
     <name>exercises</name>
     <message>
         <source>Line %1: %2</source>

@@ -1465,6 +1465,49 @@ Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>commandline</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Exercise sets come from seed N, so a whole class gets the same set.</source>
+        <translation>As séries de exercícios vêm da semente N, assim a turma inteira recebe a mesma série.</translation>
+    </message>
+    <message>
+        <source>Exercise sets come from FILE, one exercise a line.</source>
+        <translation>As séries de exercícios vêm de FILE, um exercício por linha.</translation>
+    </message>
+    <message>
+        <source>Class mode: no signal levels, probes, value tooltips or replay.</source>
+        <translation>Modo turma: sem níveis de sinal, pontas de prova, dicas de valores nem repetição.</translation>
+    </message>
+    <message>
+        <source>See how binary multipliers are built from AND gates and adders.</source>
+        <translation>Mostra como os multiplicadores binários são feitos de portas AND e somadores.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform and -style, work as in every Qt program.</source>
+        <translation>As opções do próprio Qt, como -platform e -style, funcionam como em todo programa Qt.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+    <message>
+        <source>Invalid value &apos;%1&apos; for %2: give a whole number from 1 to %3.</source>
+        <translation>Valor “%1” inválido para %2: informe um número inteiro de 1 a %3.</translation>
+    </message>
+    <message>
+        <source>Missing file name after %1.</source>
+        <translation>Falta o nome do arquivo após %1.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Experimente “%1 --help” para mais informações.</translation>
+    </message>
+</context>
+<context>
     <name>exercises</name>
     <message>
         <source>Line %1: %2</source>
