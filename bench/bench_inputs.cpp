@@ -9,10 +9,10 @@
 // QT_QPA_UPDATE_IDLE_TIME=0 takes Qt's repaint timer out of the figures, as in
 // bench_windows.
 
-#include "binmult43.h"
-#include "counting.h"
-#include "inputtable.h"
-#include "startup.h"
+#include "windows/binmult43.h"
+#include "inputs/counting.h"
+#include "inputs/inputtable.h"
+#include "app/startup.h"
 #include "steptiming.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 // input pattern is measured. The product vector is reused between calls, as its
 // capacity then stays put and the figure is the gate evaluation, not the allocator.
 #include "bits.h"
-#include "multipliers.h"
+#include "circuits/multipliers.h"
 
 #include <benchmark/benchmark.h>
 

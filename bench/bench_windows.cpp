@@ -9,21 +9,21 @@
 // Qt coalesces repaints behind a short idle timer; QT_QPA_UPDATE_IDLE_TIME=0 takes that
 // wait out, so the figure is our work and Qt's painting, not the timer.
 
-#include "binmult22.h"
-#include "binmult42.h"
-#include "binmult43.h"
-#include "circuitstate.h"
-#include "criticalpathview.h"
-#include "imagewidget.h"
-#include "insideview.h"
-#include "levelsview.h"
-#include "lookinside.h"
-#include "replay.h"
-#include "shapewidget.h"
-#include "startup.h"
+#include "windows/binmult22.h"
+#include "windows/binmult42.h"
+#include "windows/binmult43.h"
+#include "circuits/circuitstate.h"
+#include "critical/criticalpathview.h"
+#include "panel/imagewidget.h"
+#include "inside/insideview.h"
+#include "signalview/levelsview.h"
+#include "inside/lookinside.h"
+#include "signalview/replay.h"
+#include "panel/shapewidget.h"
+#include "app/startup.h"
 #include "steptiming.h"
-#include "switchpanel.h"
-#include "workingpanel.h"
+#include "panel/switchpanel.h"
+#include "working/workingpanel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,8 +8,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
-desktop-file-validate "$root/app/org.pelmora.BinaryMultipliers.desktop"
-appstreamcli validate --no-net "$root/app/org.pelmora.BinaryMultipliers.metainfo.xml"
+desktop-file-validate "$root/src/app/org.pelmora.BinaryMultipliers.desktop"
+appstreamcli validate --no-net "$root/src/app/org.pelmora.BinaryMultipliers.metainfo.xml"
 
 rm -f "$build"/binmult_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

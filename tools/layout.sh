@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Sourced by the scripts that click the real program: reads the designed places, sizes,
-# colours and titles from the stored layouts (windows/<layout>.ui), so no script retypes
+# colours and titles from the stored layouts (src/frame/windows/<layout>.ui), so no script retypes
 # them. <layout> is a file name without ".ui": binmult, binmult22, binmult42, binmult43.
 # shellcheck shell=bash
 
-LAYOUT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../windows" && pwd)
+LAYOUT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../src/frame/windows" && pwd)
 
 # One XPath string value of a layout; fails when it is empty.
 layout_query() { # layout xpath
@@ -68,14 +68,14 @@ layout_menu_height() { # window id
 }
 
 # Two figures the layouts do not hold, read from the sources that define them.
-SOURCE_DIR=$(cd "$LAYOUT_DIR/.." && pwd)
+SOURCE_DIR=$(cd "$LAYOUT_DIR/../../.." && pwd)
 
 # How many pixels a closed switch's moving parts drop onto its contacts: SwitchTravel in
 # panel/switchpanel.h.
 source_switch_travel() {
     local value
     value=$(sed -nE 's/^inline constexpr int SwitchTravel = ([0-9]+);.*/\1/p' \
-        "$SOURCE_DIR/panel/switchpanel.h")
+        "$SOURCE_DIR/src/drawing/panel/switchpanel.h")
     if [ -z "$value" ]; then
         echo "no SwitchTravel in panel/switchpanel.h" >&2
         return 1
@@ -88,7 +88,7 @@ source_switch_travel() {
 source_level_colour() {
     local numbers r g b
     numbers=$(sed -n '/^QColor LevelsView::levelColor()/,/^}/{/return/p}' \
-        "$SOURCE_DIR/signalview/levelsview.cpp" | grep -oE '0[xX][0-9a-fA-F]+|[0-9]+' | tr '\n' ' ')
+        "$SOURCE_DIR/src/drawing/signalview/levelsview.cpp" | grep -oE '0[xX][0-9a-fA-F]+|[0-9]+' | tr '\n' ' ')
     read -r r g b _ <<<"$numbers"
     if [ -z "$b" ]; then
         echo "no colour returned by LevelsView::levelColor() in signalview/levelsview.cpp" >&2

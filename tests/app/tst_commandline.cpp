@@ -6,7 +6,7 @@
 // with the argument named. The program's answers without a display are
 // tests/app/nodisplay.sh's.
 
-#include "commandline.h"
+#include "app/commandline.h"
 
 #include <QTest>
 

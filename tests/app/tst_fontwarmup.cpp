@@ -4,7 +4,7 @@
 // The font configuration read on a thread of its own before the application exists, as the
 // program's main() does: Qt must then find every face the layouts ask for, as without it.
 
-#include "fontwarmup.h"
+#include "app/fontwarmup.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -6,14 +6,14 @@
 // visible text escapes translation, the circuit windows read left to right under Arabic,
 // and the user's language list picks the right one.
 
-#include "binmult.h"
-#include "binmult22.h"
-#include "binmult42.h"
-#include "binmult43.h"
-#include "keyboardhelp.h"
-#include "startup.h"
-#include "storedlayout.h"
-#include "translation.h"
+#include "windows/binmult.h"
+#include "windows/binmult22.h"
+#include "windows/binmult42.h"
+#include "windows/binmult43.h"
+#include "screenreader/keyboardhelp.h"
+#include "app/startup.h"
+#include "windows/storedlayout.h"
+#include "app/translation.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -771,7 +771,7 @@ private slots:
     void desktopEntryAndMetadataAreTranslated() {
         QFETCH(QString, language);
         QFile desktop(
-            QStringLiteral(BINMULT_SOURCE_DIR "/app/org.pelmora.BinaryMultipliers.desktop"));
+            QStringLiteral(BINMULT_SOURCE_DIR "/src/app/org.pelmora.BinaryMultipliers.desktop"));
         QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
         QHash<QString, QString> entry;
         for (const QString &line : QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n')))
@@ -784,7 +784,7 @@ private slots:
             QVERIFY(translated != entry.value(QLatin1String(key)));
         }
         QFile metainfo(
-            QStringLiteral(BINMULT_SOURCE_DIR "/app/org.pelmora.BinaryMultipliers.metainfo.xml"));
+            QStringLiteral(BINMULT_SOURCE_DIR "/src/app/org.pelmora.BinaryMultipliers.metainfo.xml"));
         QVERIFY(metainfo.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&metainfo);
         QSet<QString> found;

@@ -6,7 +6,7 @@
 // Numbers as the gate routines take and give them, bit 0 first, for the circuit tests and
 // the benchmark.
 
-#include "adders.h"
+#include "circuits/adders.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "adders.h"
+#include "circuits/adders.h"
 #include "bits.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The gate graph's chains against chains worked out by hand from the adder routines.
 
-#include "circuitmodel.h"
-#include "circuitstate.h"
-#include "criticalpath.h"
+#include "circuits/circuitmodel.h"
+#include "circuits/circuitstate.h"
+#include "circuits/criticalpath.h"
 
 #include <gtest/gtest.h>
 

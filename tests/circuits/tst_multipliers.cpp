@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "adders.h"
+#include "circuits/adders.h"
 #include "bits.h"
-#include "multipliers.h"
+#include "circuits/multipliers.h"
 
 #include <gtest/gtest.h>
 

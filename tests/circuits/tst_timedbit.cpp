@@ -3,8 +3,8 @@
 // The gate routines run on levels through time: what they settle at, when, and the
 // glitches on the way.
 
-#include "multipliers.h"
-#include "timedbit.h"
+#include "circuits/multipliers.h"
+#include "circuits/timedbit.h"
 
 #include <gtest/gtest.h>
 

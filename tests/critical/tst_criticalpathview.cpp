@@ -4,17 +4,17 @@
 // drawing is read as, the chains worked out by hand, what a screen reader gets, the inside
 // views, and the "Circuit facts" box.
 
-#include "announcer.h"
-#include "circuitstate.h"
+#include "screenreader/announcer.h"
+#include "circuits/circuitstate.h"
 #include "circuittest.h"
-#include "criticalpathview.h"
-#include "exercisemode.h"
-#include "insideoutline.h"
-#include "insidepart.h"
-#include "insideview.h"
-#include "lookinside.h"
-#include "partoutline.h"
-#include "shapewidget.h"
+#include "critical/criticalpathview.h"
+#include "exercise/exercisemode.h"
+#include "critical/insideoutline.h"
+#include "inside/insidepart.h"
+#include "inside/insideview.h"
+#include "inside/lookinside.h"
+#include "signalview/partoutline.h"
+#include "panel/shapewidget.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -6,8 +6,8 @@
 // clean end to each test.
 
 #include "circuittest.h"
-#include "exercisemode.h"
-#include "settings.h"
+#include "exercise/exercisemode.h"
+#include "settings/settings.h"
 
 namespace exercisetest {
 

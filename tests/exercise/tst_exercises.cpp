@@ -4,8 +4,8 @@
 // The exercises without a window: seeded sets, marking against a circuit's state, and
 // exercise files. What is right is worked out here by plain arithmetic.
 
-#include "circuitstate.h"
-#include "exercises.h"
+#include "circuits/circuitstate.h"
+#include "exercise/exercises.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -7,10 +7,10 @@
 // of it is back after the check or outside class mode.
 
 #include "exercisetest.h"
-#include "hiddenvalues.h"
-#include "replay.h"
+#include "windows/hiddenvalues.h"
+#include "signalview/replay.h"
 
-#include "announcer.h"
+#include "screenreader/announcer.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,11 +3,11 @@
 // What each circuit window's multiplier is built of and its longest path, against counts
 // worked out by hand from the routines, and at the head of the window's keyboard help.
 
-#include "circuitfacts.h"
-#include "circuitstate.h"
+#include "inputs/circuitfacts.h"
+#include "circuits/circuitstate.h"
 #include "circuittest.h"
-#include "replay.h"
-#include "slowestchange.h"
+#include "signalview/replay.h"
+#include "inputs/slowestchange.h"
 
 #include <QAction>
 

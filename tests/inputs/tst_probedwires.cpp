@@ -5,15 +5,15 @@
 // and the numbered markers in the drawing, placed clear of every part and renumbered as
 // wires leave.
 
-#include "announcer.h"
-#include "circuitstate.h"
+#include "screenreader/announcer.h"
+#include "circuits/circuitstate.h"
 #include "circuittest.h"
-#include "levelsview.h"
-#include "panelcommand.h"
-#include "probedwires.h"
-#include "probemarkers.h"
-#include "timingdiagram.h"
-#include "wireprobe.h"
+#include "signalview/levelsview.h"
+#include "inputs/panelcommand.h"
+#include "inputs/probedwires.h"
+#include "inputs/probemarkers.h"
+#include "inputs/timingdiagram.h"
+#include "signalview/wireprobe.h"
 
 #include <QMenu>
 #include <QSignalSpy>

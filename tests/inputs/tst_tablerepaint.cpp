@@ -5,8 +5,8 @@
 // headings; and its cells look as the style draws them.
 
 #include "circuittest.h"
-#include "counting.h"
-#include "inputtable.h"
+#include "inputs/counting.h"
+#include "inputs/inputtable.h"
 
 #include <QHeaderView>
 #include <QPaintEvent>

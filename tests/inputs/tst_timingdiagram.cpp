@@ -5,10 +5,10 @@
 // a screen reader reads them, and its cursor following the replay.
 
 #include "circuittest.h"
-#include "panelcommand.h"
-#include "picture.h"
-#include "replay.h"
-#include "timingdiagram.h"
+#include "inputs/panelcommand.h"
+#include "windows/picture.h"
+#include "signalview/replay.h"
+#include "inputs/timingdiagram.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 // The announcer over a long lesson: every message a notification of its own, yet nothing
 // piles up per message, and a message is spoken once, never read again with its window.
 
-#include "announcer.h"
+#include "screenreader/announcer.h"
 #include "resident.h"
 
 #include <QAccessible>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "imagewidget.h"
-#include "shapewidget.h"
-#include "switchpanel.h"
+#include "panel/imagewidget.h"
+#include "panel/shapewidget.h"
+#include "panel/switchpanel.h"
 
 #include <QImage>
 #include <QRegularExpression>

@@ -94,7 +94,7 @@ std::vector<IconImage> readIcon(const QByteArray &file) {
 
 TEST(AppIcon, HoldsSixSquareImagesLargestFirst) {
     std::vector<int> sizes;
-    for (const IconImage &image : readIcon(readFile(QStringLiteral("app/binmult.ico")))) {
+    for (const IconImage &image : readIcon(readFile(QStringLiteral("src/app/binmult.ico")))) {
         EXPECT_EQ(image.width, image.height);
         sizes.push_back(image.width);
     }
@@ -102,7 +102,7 @@ TEST(AppIcon, HoldsSixSquareImagesLargestFirst) {
 }
 
 TEST(AppIcon, LargestImageIsRgbaPngAndTheOthers32BitBitmaps) {
-    for (const IconImage &image : readIcon(readFile(QStringLiteral("app/binmult.ico")))) {
+    for (const IconImage &image : readIcon(readFile(QStringLiteral("src/app/binmult.ico")))) {
         SCOPED_TRACE(image.width);
         EXPECT_EQ(image.bitCount, 32);
         if (image.width == 256) {
@@ -129,7 +129,7 @@ TEST(AppIcon, LargestImageIsRgbaPngAndTheOthers32BitBitmaps) {
 // The program loads these as its window icon on every platform.
 TEST(AppIcon, PngsAreSquareWithAlphaAtTheSizeTheirNamesGive) {
     for (const int size : {256, 128, 64, 48, 32, 16}) {
-        const QString name = QStringLiteral("app/icon/binmult-%1.png").arg(size);
+        const QString name = QStringLiteral("src/app/icon/binmult-%1.png").arg(size);
         SCOPED_TRACE(name.toStdString());
         const QImage image(sourcePath(name));
         ASSERT_FALSE(image.isNull());
@@ -158,7 +158,7 @@ struct Manifest {
 
 Manifest readManifest() {
     Manifest manifest;
-    QXmlStreamReader xml(readFile(QStringLiteral("app/binmult.manifest")));
+    QXmlStreamReader xml(readFile(QStringLiteral("src/app/binmult.manifest")));
     QStringList open;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
@@ -250,7 +250,7 @@ TEST(Manifest, SupportsVistaTo10) {
 // Statements of the form `NAME TYPE "file"`, with comments removed.
 std::vector<QStringList> fileResources() {
     std::vector<QStringList> statements;
-    const QString script = QString::fromUtf8(readFile(QStringLiteral("app/binmult.rc")));
+    const QString script = QString::fromUtf8(readFile(QStringLiteral("src/app/binmult.rc")));
     static const QRegularExpression comment(QStringLiteral("//.*$"));
     static const QRegularExpression statement(QStringLiteral(R"re(^\s*(\S+)\s+(\S+)\s+"([^"]+)"\s*$)re"));
     for (QString line : script.split(QLatin1Char('\n'))) {
@@ -273,7 +273,7 @@ TEST(ResourceScript, EmbedsTheIconAndTheManifest) {
         SCOPED_TRACE(resource.join(QLatin1Char(' ')).toStdString());
         EXPECT_EQ(std::count(statements.begin(), statements.end(), resource), 1);
         // The script names its files relative to itself.
-        EXPECT_TRUE(QFile::exists(sourcePath(QStringLiteral("app/") + resource[2])));
+        EXPECT_TRUE(QFile::exists(sourcePath(QStringLiteral("src/app/") + resource[2])));
     }
 }
 
@@ -321,7 +321,7 @@ QImage render(QSvgRenderer &renderer, const Picture &picture) {
 class CircuitPicture : public testing::TestWithParam<Picture> {
 protected:
     void SetUp() override {
-        const QString path = sourcePath(QStringLiteral("assets/") + QLatin1String(GetParam().file));
+        const QString path = sourcePath(QStringLiteral("src/drawing/assets/") + QLatin1String(GetParam().file));
         ASSERT_TRUE(renderer.load(path)) << path.toStdString();
     }
     QSvgRenderer renderer;
@@ -346,7 +346,7 @@ TEST_P(CircuitPicture, UsesOnlyPlainShapes) {
         QStringLiteral("filter"),     QStringLiteral("marker-start"), QStringLiteral("marker-mid"),
         QStringLiteral("marker-end"), QStringLiteral("clip-path"),    QStringLiteral("mask"),
     };
-    QXmlStreamReader xml(readFile(QStringLiteral("assets/") + QLatin1String(GetParam().file)));
+    QXmlStreamReader xml(readFile(QStringLiteral("src/drawing/assets/") + QLatin1String(GetParam().file)));
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -433,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, CircuitPicture, testing::ValuesIn(pictures),
 TEST(AdderBlockPicture, OutlineRunsAlongTheEdges) {
     const Picture &picture = pictures[3];
     ASSERT_STREQ(picture.file, "adder4.svg");
-    QSvgRenderer renderer(sourcePath(QStringLiteral("assets/adder4.svg")));
+    QSvgRenderer renderer(sourcePath(QStringLiteral("src/drawing/assets/adder4.svg")));
     const QImage image = render(renderer, picture);
     for (int y = 0; y < picture.height; ++y) {
         ASSERT_EQ(qGray(image.pixel(0, y)), 0) << "left, row " << y;

@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Pelmora
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Compiles app/binmult.rc with MinGW's windres, links it into a small Windows GUI program
+# Compiles src/app/binmult.rc with MinGW's windres, links it into a small Windows GUI program
 # and reads the resources back with icoutils' wrestool: the icon group MAINICON with its
 # six 32-bit images, the version resource and the manifest (type 24, id 1), byte for byte.
 set -euo pipefail
-app=$(cd "$(dirname "$0")/../../app" && pwd)
+app=$(cd "$(dirname "$0")/../../src/app" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -33,7 +33,7 @@ printf '%s\n' 256x256x32 128x128x32 64x64x32 48x48x32 32x32x32 16x16x32 |
     cmp -s - "$work/sizes" || fail "MAINICON images: $(tr '\n' ' ' <"$work/sizes")"
 
 wrestool -x --raw --type=24 --name=1 "$work/binmult.exe" | cmp -s - "$app/binmult.manifest" ||
-    fail "the manifest resource differs from app/binmult.manifest"
+    fail "the manifest resource differs from src/app/binmult.manifest"
 
 wrestool -x --raw --type=16 --name=1 "$work/binmult.exe" >"$work/version"
 x86_64-w64-mingw32-strings -el "$work/version" >"$work/strings"

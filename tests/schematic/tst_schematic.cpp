@@ -5,9 +5,9 @@
 // each way of misdrawing it is reported, word for word. The circuit windows are drawn
 // well, so only these drawings show that the checks fire at all.
 
-#include "imagewidget.h"
-#include "schematic.h"
-#include "shapewidget.h"
+#include "panel/imagewidget.h"
+#include "schematic/schematic.h"
+#include "panel/shapewidget.h"
 
 #include <QLabel>
 #include <QRegularExpression>

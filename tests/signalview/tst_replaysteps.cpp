@@ -4,9 +4,9 @@
 // Home and End to the change and the settled state, P to hold and go on; the LEDs, the
 // caption and the replay's frames follow.
 
-#include "circuitstate.h"
+#include "circuits/circuitstate.h"
 #include "circuittest.h"
-#include "replay.h"
+#include "signalview/replay.h"
 
 #include <QAction>
 #include <QLabel>

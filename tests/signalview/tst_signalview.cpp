@@ -3,16 +3,16 @@
 // The signals on the wires of every circuit window: the nets read from the drawing and
 // tied to the circuit's signals, the levels view, the wire probe and the replay.
 
-#include "binmult22.h"
-#include "binmult42.h"
-#include "binmult43.h"
-#include "circuitstate.h"
+#include "windows/binmult22.h"
+#include "windows/binmult42.h"
+#include "windows/binmult43.h"
+#include "circuits/circuitstate.h"
 #include "circuittest.h"
-#include "levelsview.h"
-#include "replay.h"
-#include "shapelayer.h"
-#include "startup.h"
-#include "windowscale.h"
+#include "signalview/levelsview.h"
+#include "signalview/replay.h"
+#include "panel/shapelayer.h"
+#include "app/startup.h"
+#include "scale/windowscale.h"
 
 #include <QAction>
 #include <QApplication>

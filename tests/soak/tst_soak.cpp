@@ -12,8 +12,8 @@
 // row for regressions_data().
 
 #include "circuittest.h"
-#include "layoutscale.h"
-#include "startup.h"
+#include "scale/layoutscale.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

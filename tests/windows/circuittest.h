@@ -8,15 +8,15 @@
 // switch, LED and display state back from the controls and the blur of a picture's edges,
 // and what they must show, from the stored layouts and plain arithmetic.
 
-#include "binmult22.h"
-#include "binmult42.h"
-#include "binmult43.h"
-#include "circuitwindow.h"
-#include "imagewidget.h"
-#include "keyboardhelp.h"
-#include "shapewidget.h"
-#include "startup.h"
-#include "switchpanel.h"
+#include "windows/binmult22.h"
+#include "windows/binmult42.h"
+#include "windows/binmult43.h"
+#include "windows/circuitwindow.h"
+#include "panel/imagewidget.h"
+#include "screenreader/keyboardhelp.h"
+#include "panel/shapewidget.h"
+#include "app/startup.h"
+#include "panel/switchpanel.h"
 
 #include <QAction>
 #include <QFile>
@@ -105,7 +105,7 @@ inline QHash<QString, QRect> layoutGeometry(const QString &layoutFile) {
     if (const auto known = read.constFind(layoutFile); known != read.cend())
         return *known;
     QHash<QString, QRect> &places = read[layoutFile];
-    QFile file(QStringLiteral(BINMULT_SOURCE_DIR "/windows/") + layoutFile);
+    QFile file(QStringLiteral(BINMULT_SOURCE_DIR "/src/frame/windows/") + layoutFile);
     if (!file.open(QIODevice::ReadOnly))
         return places;
     QXmlStreamReader xml(&file);

@@ -5,8 +5,8 @@
 // the way a student reads them: what each shows, where, and beside what.
 
 #include "circuittest.h"
-#include "schematic.h"
-#include "startup.h"
+#include "schematic/schematic.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -7,7 +7,7 @@
 // from another program leave the switches.
 
 #include "circuittest.h"
-#include "notice.h"
+#include "scale/notice.h"
 
 #include <QAction>
 #include <QLabel>

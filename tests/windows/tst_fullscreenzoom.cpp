@@ -7,12 +7,12 @@
 // stored zoom beyond the limits or not a number.
 
 #include "circuittest.h"
-#include "layoutscale.h"
-#include "notice.h"
-#include "replay.h"
-#include "shapelayer.h"
-#include "windowscale.h"
-#include "wireprobe.h"
+#include "scale/layoutscale.h"
+#include "scale/notice.h"
+#include "signalview/replay.h"
+#include "panel/shapelayer.h"
+#include "scale/windowscale.h"
+#include "signalview/wireprobe.h"
 
 #include <QAction>
 #include <QApplication>

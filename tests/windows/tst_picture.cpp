@@ -7,17 +7,17 @@
 // that state. Saving never loses a file: an old one is replaced only when the user says so
 // and only by a complete new one, and every failure says why.
 
-#include "announcer.h"
-#include "binmult.h"
-#include "binmult22.h"
-#include "binmult42.h"
-#include "binmult43.h"
-#include "circuitstate.h"
+#include "screenreader/announcer.h"
+#include "windows/binmult.h"
+#include "windows/binmult22.h"
+#include "windows/binmult42.h"
+#include "windows/binmult43.h"
+#include "circuits/circuitstate.h"
 #include "circuittest.h"
-#include "levelsview.h"
-#include "picture.h"
-#include "replay.h"
-#include "startup.h"
+#include "signalview/levelsview.h"
+#include "windows/picture.h"
+#include "signalview/replay.h"
+#include "app/startup.h"
 
 #include <QAction>
 #include <QApplication>

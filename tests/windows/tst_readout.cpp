@@ -5,17 +5,17 @@
 // the keyboard help as it stands, the short captions in the circuit, the number boxes read
 // once, no caption left over from a replay, and the parts shown to flat review.
 
-#include "announcer.h"
-#include "binmult22.h"
-#include "binmult42.h"
-#include "binmult43.h"
+#include "screenreader/announcer.h"
+#include "windows/binmult22.h"
+#include "windows/binmult42.h"
+#include "windows/binmult43.h"
 #include "circuittest.h"
-#include "keyboardhelp.h"
-#include "levelsview.h"
-#include "replay.h"
-#include "schematicaccess.h"
-#include "startup.h"
-#include "translation.h"
+#include "screenreader/keyboardhelp.h"
+#include "signalview/levelsview.h"
+#include "signalview/replay.h"
+#include "screenreader/schematicaccess.h"
+#include "app/startup.h"
+#include "app/translation.h"
 
 #include <QAccessible>
 #include <QAction>

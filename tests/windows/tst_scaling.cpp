@@ -5,9 +5,9 @@
 // logical pixels and draw pictures and wires sharp at device resolution, not as
 // magnified bitmaps.
 
-#include "binmult22.h"
+#include "windows/binmult22.h"
 #include "circuittest.h"
-#include "startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QRegularExpression>

@@ -5,7 +5,7 @@
 // all of them within its height; otherwise its font shrinks, no further than it must and
 // never below 11 pixels, when its window is first shown.
 
-#include "storedlayout.h"
+#include "windows/storedlayout.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>

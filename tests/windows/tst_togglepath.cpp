@@ -5,15 +5,15 @@
 // switch cycle's own call and the one every view shares), each view told once, in order,
 // and at every frame of a replay; and the one place beside the drawing for panels.
 
-#include "announcer.h"
-#include "circuitsession.h"
-#include "circuitstate.h"
+#include "screenreader/announcer.h"
+#include "windows/circuitsession.h"
+#include "circuits/circuitstate.h"
 #include "circuittest.h"
-#include "circuitview.h"
-#include "levelsview.h"
-#include "panelhost.h"
-#include "replay.h"
-#include "startup.h"
+#include "windows/circuitview.h"
+#include "signalview/levelsview.h"
+#include "windows/panelhost.h"
+#include "signalview/replay.h"
+#include "app/startup.h"
 
 #include <QLabel>
 #include <QSignalSpy>

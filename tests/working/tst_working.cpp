@@ -5,18 +5,18 @@
 // operands typed as numbers against clicking, the replay frame by frame, and the windows
 // unchanged while the panel is off.
 
-#include "announcer.h"
-#include "circuitstate.h"
+#include "screenreader/announcer.h"
+#include "circuits/circuitstate.h"
 #include "circuittest.h"
-#include "imagewidget.h"
-#include "multipliers.h"
-#include "operandentry.h"
-#include "picture.h"
-#include "replay.h"
-#include "schematic.h"
-#include "workinglinks.h"
-#include "workingpanel.h"
-#include "workingtable.h"
+#include "panel/imagewidget.h"
+#include "circuits/multipliers.h"
+#include "working/operandentry.h"
+#include "windows/picture.h"
+#include "signalview/replay.h"
+#include "schematic/schematic.h"
+#include "working/workinglinks.h"
+#include "working/workingpanel.h"
+#include "working/workingtable.h"
 
 #include <QAccessible>
 #include <QAccessibleTableCellInterface>
