@@ -9,11 +9,11 @@
 // QT_QPA_UPDATE_IDLE_TIME=0 takes Qt's repaint timer out of the figures, as in
 // bench_windows.
 
-#include "windows/binmult43.h"
+#include "app/startup.h"
 #include "inputs/counting.h"
 #include "inputs/inputtable.h"
-#include "app/startup.h"
 #include "steptiming.h"
+#include "windows/binmult43.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,20 +9,20 @@
 // Qt coalesces repaints behind a short idle timer; QT_QPA_UPDATE_IDLE_TIME=0 takes that
 // wait out, so the figure is our work and Qt's painting, not the timer.
 
+#include "app/startup.h"
+#include "circuits/circuitstate.h"
+#include "critical/criticalpathview.h"
+#include "inside/insideview.h"
+#include "inside/lookinside.h"
+#include "panel/imagewidget.h"
+#include "panel/shapewidget.h"
+#include "panel/switchpanel.h"
+#include "signalview/levelsview.h"
+#include "signalview/replay.h"
+#include "steptiming.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "circuits/circuitstate.h"
-#include "critical/criticalpathview.h"
-#include "panel/imagewidget.h"
-#include "inside/insideview.h"
-#include "signalview/levelsview.h"
-#include "inside/lookinside.h"
-#include "signalview/replay.h"
-#include "panel/shapewidget.h"
-#include "app/startup.h"
-#include "steptiming.h"
-#include "panel/switchpanel.h"
 #include "working/workingpanel.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "windows/binmult.h"
 #include "app/commandline.h"
 #include "app/fontwarmup.h"
 #include "app/startup.h"
 #include "app/translation.h"
+#include "windows/binmult.h"
 
 #include <QApplication>
 

@@ -3,16 +3,16 @@
 
 #include "app/startup.h"
 
+#include "app/commandline.h"
+#include "app/featurelist.h"
+#include "app/translation.h"
+#include "circuits/circuitmodel.h"
+#include "exercise/exercisemode.h"
+#include "exercise/exercises.h"
 #include "windows/binmult.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "circuits/circuitmodel.h"
-#include "app/commandline.h"
-#include "exercise/exercisemode.h"
-#include "exercise/exercises.h"
-#include "app/featurelist.h"
-#include "app/translation.h"
 
 #include <QApplication>
 #include <QEvent>

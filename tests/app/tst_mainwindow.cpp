@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/startup.h"
+#include "circuittest.h"
 #include "windows/binmult.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "circuittest.h"
-#include "app/startup.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>

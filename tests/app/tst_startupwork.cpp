@@ -7,14 +7,14 @@
 // The program itself completes its circuit windows only after the main window's first
 // frame, or as one is about to be shown, whichever comes first.
 
+#include "app/featurelist.h"
+#include "app/startup.h"
+#include "circuits/multipliers.h"
+#include "signalview/levelsview.h"
 #include "windows/binmult.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "app/featurelist.h"
-#include "signalview/levelsview.h"
-#include "circuits/multipliers.h"
-#include "app/startup.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,14 +6,14 @@
 // visible text escapes translation, the circuit windows read left to right under Arabic,
 // and the user's language list picks the right one.
 
+#include "app/startup.h"
+#include "app/translation.h"
+#include "screenreader/keyboardhelp.h"
 #include "windows/binmult.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "screenreader/keyboardhelp.h"
-#include "app/startup.h"
 #include "windows/storedlayout.h"
-#include "app/translation.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -783,8 +783,8 @@ private slots:
             QVERIFY2(!translated.isEmpty(), key);
             QVERIFY(translated != entry.value(QLatin1String(key)));
         }
-        QFile metainfo(
-            QStringLiteral(BINMULT_SOURCE_DIR "/src/app/org.pelmora.BinaryMultipliers.metainfo.xml"));
+        QFile metainfo(QStringLiteral(BINMULT_SOURCE_DIR
+                                      "/src/app/org.pelmora.BinaryMultipliers.metainfo.xml"));
         QVERIFY(metainfo.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&metainfo);
         QSet<QString> found;

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "circuits/adders.h"
 #include "bits.h"
+#include "circuits/adders.h"
 
 #include <gtest/gtest.h>
 

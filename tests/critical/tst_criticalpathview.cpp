@@ -4,17 +4,17 @@
 // drawing is read as, the chains worked out by hand, what a screen reader gets, the inside
 // views, and the "Circuit facts" box.
 
-#include "screenreader/announcer.h"
 #include "circuits/circuitstate.h"
 #include "circuittest.h"
 #include "critical/criticalpathview.h"
-#include "exercise/exercisemode.h"
 #include "critical/insideoutline.h"
+#include "exercise/exercisemode.h"
 #include "inside/insidepart.h"
 #include "inside/insideview.h"
 #include "inside/lookinside.h"
-#include "signalview/partoutline.h"
 #include "panel/shapewidget.h"
+#include "screenreader/announcer.h"
+#include "signalview/partoutline.h"
 
 #include <QAccessible>
 #include <QAction>

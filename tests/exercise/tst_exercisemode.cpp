@@ -5,14 +5,14 @@
 // while predicting, the switches held, the marks and score after Enter, the summary, and
 // the window as before outside a set.
 
-#include "windows/binmult.h"
+#include "exercise/predictled.h"
 #include "exercisetest.h"
 #include "signalview/levelsview.h"
-#include "exercise/predictled.h"
 #include "signalview/replay.h"
+#include "windows/binmult.h"
 
-#include "screenreader/announcer.h"
 #include "circuits/circuitstate.h"
+#include "screenreader/announcer.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -7,8 +7,8 @@
 // of it is back after the check or outside class mode.
 
 #include "exercisetest.h"
-#include "windows/hiddenvalues.h"
 #include "signalview/replay.h"
+#include "windows/hiddenvalues.h"
 
 #include "screenreader/announcer.h"
 

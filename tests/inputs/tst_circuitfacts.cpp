@@ -3,11 +3,11 @@
 // What each circuit window's multiplier is built of and its longest path, against counts
 // worked out by hand from the routines, and at the head of the window's keyboard help.
 
-#include "inputs/circuitfacts.h"
 #include "circuits/circuitstate.h"
 #include "circuittest.h"
-#include "signalview/replay.h"
+#include "inputs/circuitfacts.h"
 #include "inputs/slowestchange.h"
+#include "signalview/replay.h"
 
 #include <QAction>
 

@@ -4,15 +4,15 @@
 // the circuit's timing, following the window, setting the switches, counting through
 // and its export.
 
-#include "screenreader/announcer.h"
 #include "circuits/circuitstate.h"
 #include "circuittest.h"
 #include "inputs/counting.h"
-#include "panel/imagewidget.h"
 #include "inputs/inputtable.h"
 #include "inputs/panelcommand.h"
-#include "signalview/replay.h"
 #include "inputs/tableexport.h"
+#include "panel/imagewidget.h"
+#include "screenreader/announcer.h"
+#include "signalview/replay.h"
 
 #include <QAction>
 #include <QApplication>

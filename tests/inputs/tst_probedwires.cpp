@@ -5,14 +5,14 @@
 // and the numbered markers in the drawing, placed clear of every part and renumbered as
 // wires leave.
 
-#include "screenreader/announcer.h"
 #include "circuits/circuitstate.h"
 #include "circuittest.h"
-#include "signalview/levelsview.h"
 #include "inputs/panelcommand.h"
 #include "inputs/probedwires.h"
 #include "inputs/probemarkers.h"
 #include "inputs/timingdiagram.h"
+#include "screenreader/announcer.h"
+#include "signalview/levelsview.h"
 #include "signalview/wireprobe.h"
 
 #include <QMenu>

@@ -6,9 +6,9 @@
 
 #include "circuittest.h"
 #include "inputs/panelcommand.h"
-#include "windows/picture.h"
-#include "signalview/replay.h"
 #include "inputs/timingdiagram.h"
+#include "signalview/replay.h"
+#include "windows/picture.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,24 +3,24 @@
 // The inside views of the adder blocks: their values for every operand pair, the replay
 // stage by stage, opening, moving and going up by mouse and keyboard, and the colours.
 
+#include "app/startup.h"
+#include "circuits/circuitstate.h"
+#include "circuittest.h"
+#include "inside/insidepart.h"
+#include "inside/insideview.h"
+#include "inside/lookinside.h"
+#include "panel/imagewidget.h"
+#include "panel/shapewidget.h"
+#include "scale/layoutscale.h"
+#include "scale/windowscale.h"
+#include "schematic/schematic.h"
 #include "screenreader/announcer.h"
+#include "signalview/levelsview.h"
+#include "signalview/replay.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "circuits/circuitstate.h"
-#include "circuittest.h"
-#include "panel/imagewidget.h"
-#include "inside/insidepart.h"
-#include "inside/insideview.h"
-#include "scale/layoutscale.h"
-#include "signalview/levelsview.h"
-#include "inside/lookinside.h"
 #include "windows/picture.h"
-#include "signalview/replay.h"
-#include "schematic/schematic.h"
-#include "panel/shapewidget.h"
-#include "app/startup.h"
-#include "scale/windowscale.h"
 
 #include <QAccessible>
 #include <QApplication>

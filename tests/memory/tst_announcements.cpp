@@ -4,8 +4,8 @@
 // The announcer over a long lesson: every message a notification of its own, yet nothing
 // piles up per message, and a message is spoken once, never read again with its window.
 
-#include "screenreader/announcer.h"
 #include "resident.h"
+#include "screenreader/announcer.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -5,13 +5,13 @@
 // window opened, some switches clicked, closed. Nothing may pile up: no extra top-level
 // windows after a close, and no growth of resident memory once the caches are warm.
 
+#include "app/startup.h"
+#include "circuittest.h"
+#include "resident.h"
 #include "windows/binmult.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "circuittest.h"
-#include "resident.h"
-#include "app/startup.h"
 
 #include <QApplication>
 

@@ -4,12 +4,12 @@
 // A closed circuit window hands back its native window and backing store, and comes back
 // whole when it is opened again: at the same place, its switches working.
 
+#include "app/startup.h"
+#include "circuittest.h"
 #include "windows/binmult.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "circuittest.h"
-#include "app/startup.h"
 
 #include <memory>
 

@@ -5,12 +5,12 @@
 // circuit window with every switch clicked, and File > Exit. tools/memcheck.sh runs it
 // under valgrind; here it checks that the session really went through every window.
 
+#include "app/startup.h"
+#include "circuittest.h"
 #include "windows/binmult.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "circuittest.h"
-#include "app/startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,8 +6,8 @@
 // well, so only these drawings show that the checks fire at all.
 
 #include "panel/imagewidget.h"
-#include "schematic/schematic.h"
 #include "panel/shapewidget.h"
+#include "schematic/schematic.h"
 
 #include <QLabel>
 #include <QRegularExpression>

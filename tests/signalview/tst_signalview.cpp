@@ -3,16 +3,16 @@
 // The signals on the wires of every circuit window: the nets read from the drawing and
 // tied to the circuit's signals, the levels view, the wire probe and the replay.
 
+#include "app/startup.h"
+#include "circuits/circuitstate.h"
+#include "circuittest.h"
+#include "panel/shapelayer.h"
+#include "scale/windowscale.h"
+#include "signalview/levelsview.h"
+#include "signalview/replay.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "circuits/circuitstate.h"
-#include "circuittest.h"
-#include "signalview/levelsview.h"
-#include "signalview/replay.h"
-#include "panel/shapelayer.h"
-#include "app/startup.h"
-#include "scale/windowscale.h"
 
 #include <QAction>
 #include <QApplication>

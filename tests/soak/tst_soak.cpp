@@ -11,9 +11,9 @@
 // A failure prints the seed and the shortest step sequence found that still fails, as a
 // row for regressions_data().
 
+#include "app/startup.h"
 #include "circuittest.h"
 #include "scale/layoutscale.h"
-#include "app/startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

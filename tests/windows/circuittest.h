@@ -8,15 +8,15 @@
 // switch, LED and display state back from the controls and the blur of a picture's edges,
 // and what they must show, from the stored layouts and plain arithmetic.
 
+#include "app/startup.h"
+#include "panel/imagewidget.h"
+#include "panel/shapewidget.h"
+#include "panel/switchpanel.h"
+#include "screenreader/keyboardhelp.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
 #include "windows/circuitwindow.h"
-#include "panel/imagewidget.h"
-#include "screenreader/keyboardhelp.h"
-#include "panel/shapewidget.h"
-#include "app/startup.h"
-#include "panel/switchpanel.h"
 
 #include <QAction>
 #include <QFile>

@@ -4,8 +4,8 @@
 // What is the 4x3 multiplier window's own: its nine display edits. What all three circuit
 // windows share, their circuits among it, is tested in tst_circuitwindows.cpp.
 
-#include "windows/binmult43.h"
 #include "circuittest.h"
+#include "windows/binmult43.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>

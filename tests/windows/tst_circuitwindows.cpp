@@ -4,9 +4,9 @@
 // The three circuit windows, driven by clicks the way a student drives them, and read
 // the way a student reads them: what each shows, where, and beside what.
 
+#include "app/startup.h"
 #include "circuittest.h"
 #include "schematic/schematic.h"
-#include "app/startup.h"
 
 #include <QApplication>
 #include <QLabel>

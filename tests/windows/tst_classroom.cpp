@@ -8,15 +8,15 @@
 // direction hold under a dark palette and a right-to-left layout; and the keyboard
 // reaches the menus and types bit names with Shift.
 
+#include "app/startup.h"
+#include "circuittest.h"
+#include "scale/layoutscale.h"
+#include "scale/windowscale.h"
+#include "schematic/schematic.h"
 #include "windows/binmult.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "circuittest.h"
-#include "scale/layoutscale.h"
-#include "schematic/schematic.h"
-#include "app/startup.h"
-#include "scale/windowscale.h"
 
 #include <QAccessible>
 #include <QApplication>

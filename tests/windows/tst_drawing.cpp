@@ -6,12 +6,12 @@
 // tells every LED's lit state from its dark one on a wall.
 
 #include "circuittest.h"
-#include "scale/layoutscale.h"
 #include "panel/leadpicture.h"
-#include "signalview/levelsview.h"
-#include "schematic/schematic.h"
 #include "panel/shapelayer.h"
+#include "scale/layoutscale.h"
 #include "scale/windowscale.h"
+#include "schematic/schematic.h"
+#include "signalview/levelsview.h"
 
 #include <QApplication>
 #include <QPainter>

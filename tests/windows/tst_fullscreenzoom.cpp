@@ -7,11 +7,11 @@
 // stored zoom beyond the limits or not a number.
 
 #include "circuittest.h"
+#include "panel/shapelayer.h"
 #include "scale/layoutscale.h"
 #include "scale/notice.h"
-#include "signalview/replay.h"
-#include "panel/shapelayer.h"
 #include "scale/windowscale.h"
+#include "signalview/replay.h"
 #include "signalview/wireprobe.h"
 
 #include <QAction>

@@ -7,17 +7,17 @@
 // that state. Saving never loses a file: an old one is replaced only when the user says so
 // and only by a complete new one, and every failure says why.
 
+#include "app/startup.h"
+#include "circuits/circuitstate.h"
+#include "circuittest.h"
 #include "screenreader/announcer.h"
+#include "signalview/levelsview.h"
+#include "signalview/replay.h"
 #include "windows/binmult.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "circuits/circuitstate.h"
-#include "circuittest.h"
-#include "signalview/levelsview.h"
 #include "windows/picture.h"
-#include "signalview/replay.h"
-#include "app/startup.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,17 +5,17 @@
 // the keyboard help as it stands, the short captions in the circuit, the number boxes read
 // once, no caption left over from a replay, and the parts shown to flat review.
 
+#include "app/startup.h"
+#include "app/translation.h"
+#include "circuittest.h"
 #include "screenreader/announcer.h"
+#include "screenreader/keyboardhelp.h"
+#include "screenreader/schematicaccess.h"
+#include "signalview/levelsview.h"
+#include "signalview/replay.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "circuittest.h"
-#include "screenreader/keyboardhelp.h"
-#include "signalview/levelsview.h"
-#include "signalview/replay.h"
-#include "screenreader/schematicaccess.h"
-#include "app/startup.h"
-#include "app/translation.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -5,9 +5,9 @@
 // logical pixels and draw pictures and wires sharp at device resolution, not as
 // magnified bitmaps.
 
-#include "windows/binmult22.h"
-#include "circuittest.h"
 #include "app/startup.h"
+#include "circuittest.h"
+#include "windows/binmult22.h"
 
 #include <QApplication>
 #include <QRegularExpression>

@@ -5,15 +5,15 @@
 // the numbers and the keyboard help on their keys, real grid headers, and the texts a
 // student reads line by line joining the tab order after the designed tab stops.
 
+#include "app/startup.h"
+#include "circuittest.h"
 #include "screenreader/announcer.h"
+#include "screenreader/readingmode.h"
+#include "screenreader/schematicaccess.h"
 #include "windows/binmult.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "circuittest.h"
-#include "screenreader/readingmode.h"
-#include "screenreader/schematicaccess.h"
-#include "app/startup.h"
 
 #include <QAccessible>
 #include <QAction>

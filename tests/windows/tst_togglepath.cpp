@@ -5,15 +5,15 @@
 // switch cycle's own call and the one every view shares), each view told once, in order,
 // and at every frame of a replay; and the one place beside the drawing for panels.
 
-#include "screenreader/announcer.h"
-#include "windows/circuitsession.h"
+#include "app/startup.h"
 #include "circuits/circuitstate.h"
 #include "circuittest.h"
-#include "windows/circuitview.h"
+#include "screenreader/announcer.h"
 #include "signalview/levelsview.h"
-#include "windows/panelhost.h"
 #include "signalview/replay.h"
-#include "app/startup.h"
+#include "windows/circuitsession.h"
+#include "windows/circuitview.h"
+#include "windows/panelhost.h"
 
 #include <QLabel>
 #include <QSignalSpy>

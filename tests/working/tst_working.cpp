@@ -5,15 +5,15 @@
 // operands typed as numbers against clicking, the replay frame by frame, and the windows
 // unchanged while the panel is off.
 
-#include "screenreader/announcer.h"
 #include "circuits/circuitstate.h"
+#include "circuits/multipliers.h"
 #include "circuittest.h"
 #include "panel/imagewidget.h"
-#include "circuits/multipliers.h"
-#include "working/operandentry.h"
-#include "windows/picture.h"
-#include "signalview/replay.h"
 #include "schematic/schematic.h"
+#include "screenreader/announcer.h"
+#include "signalview/replay.h"
+#include "windows/picture.h"
+#include "working/operandentry.h"
 #include "working/workinglinks.h"
 #include "working/workingpanel.h"
 #include "working/workingtable.h"

@@ -3,8 +3,8 @@
 #include "panel/shapelayer.h"
 
 #include "panel/imagewidget.h"
-#include "scale/layoutscale.h"
 #include "panel/shapewidget.h"
+#include "scale/layoutscale.h"
 
 #include <QHash>
 #include <QPaintEvent>

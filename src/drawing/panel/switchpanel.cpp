@@ -4,8 +4,8 @@
 #include "panel/switchpanel.h"
 
 #include "panel/imagewidget.h"
-#include "scale/layoutscale.h"
 #include "panel/shapewidget.h"
+#include "scale/layoutscale.h"
 
 #include <QAnyStringView>
 

@@ -4,8 +4,8 @@
 #include "schematic/schematic.h"
 
 #include "panel/imagewidget.h"
-#include "scale/layoutscale.h"
 #include "panel/shapewidget.h"
+#include "scale/layoutscale.h"
 
 #include <QLabel>
 #include <QLineF>

@@ -4,8 +4,8 @@
 
 #include "circuits/circuitstate.h"
 #include "panel/imagewidget.h"
-#include "settings/settings.h"
 #include "panel/shapewidget.h"
+#include "settings/settings.h"
 
 #include <QAction>
 #include <QEvent>

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "critical/criticalpathview.h"
 
-#include "screenreader/announcer.h"
-#include "critical/chaintext.h"
-#include "windows/circuitsession.h"
 #include "circuits/circuitstate.h"
-#include "windows/circuitwindow.h"
-#include "signalview/partoutline.h"
+#include "critical/chaintext.h"
+#include "screenreader/announcer.h"
 #include "screenreader/schematicaccess.h"
 #include "settings/settings.h"
+#include "signalview/partoutline.h"
+#include "windows/circuitsession.h"
+#include "windows/circuitwindow.h"
 
 #include <QAction>
 #include <QEvent>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "critical/factsbox.h"
 
+#include "circuits/circuitstate.h"
+#include "circuits/criticalpath.h"
 #include "critical/chaintext.h"
 #include "inputs/circuitfacts.h"
-#include "circuits/circuitstate.h"
 #include "windows/circuitwindow.h"
-#include "circuits/criticalpath.h"
 
 #include <QAction>
 #include <QApplication>

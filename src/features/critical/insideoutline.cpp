@@ -3,11 +3,11 @@
 #include "critical/insideoutline.h"
 
 #include "circuits/circuitstate.h"
-#include "windows/circuitwindow.h"
 #include "critical/criticalpathview.h"
 #include "inside/insidepart.h"
 #include "inside/insideview.h"
 #include "signalview/partoutline.h"
+#include "windows/circuitwindow.h"
 
 #include <QChildEvent>
 

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktopkeys/numbersnotice.h"
 
-#include "windows/circuitwindow.h"
 #include "scale/notice.h"
-
+#include "windows/circuitwindow.h"
 
 namespace {
 

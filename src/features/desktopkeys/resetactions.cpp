@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktopkeys/resetactions.h"
 
-#include "windows/circuitwindow.h"
 #include "settings/settings.h"
+#include "windows/circuitwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,19 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/exercisemode.h"
 
+#include "circuits/circuitstate.h"
+#include "exercise/predictled.h"
+#include "panel/imagewidget.h"
+#include "panel/shapewidget.h"
 #include "screenreader/announcer.h"
+#include "settings/settings.h"
+#include "signalview/replay.h"
 #include "windows/binmult.h"
 #include "windows/circuitsession.h"
-#include "circuits/circuitstate.h"
 #include "windows/circuitwindow.h"
 #include "windows/contextmenu.h"
 #include "windows/hiddenvalues.h"
-#include "panel/imagewidget.h"
 #include "windows/panelhost.h"
-#include "exercise/predictled.h"
-#include "signalview/replay.h"
-#include "settings/settings.h"
-#include "panel/shapewidget.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "windows/circuitview.h"
 #include "exercise/exercises.h"
 #include "exercise/summary.h"
+#include "windows/circuitview.h"
 
 #include <QElapsedTimer>
 #include <QList>

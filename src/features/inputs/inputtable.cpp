@@ -3,11 +3,11 @@
 #include "inputs/inputtable.h"
 
 #include "circuits/circuitstate.h"
-#include "windows/circuitsession.h"
-#include "windows/circuitwindow.h"
 #include "inputs/counting.h"
 #include "inputs/plaincells.h"
 #include "inputs/tableexport.h"
+#include "windows/circuitsession.h"
+#include "windows/circuitwindow.h"
 
 #include <QClipboard>
 #include <QFileDialog>

@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inputs/inputviews.h"
 
-#include "inputs/circuitfacts.h"
 #include "circuits/circuitstate.h"
-#include "windows/circuitwindow.h"
-#include "windows/hiddenvalues.h"
+#include "inputs/circuitfacts.h"
 #include "inputs/inputtable.h"
 #include "inputs/panelcommand.h"
 #include "inputs/probedwires.h"
 #include "inputs/slowestchange.h"
 #include "inputs/timingdiagram.h"
+#include "windows/circuitwindow.h"
+#include "windows/hiddenvalues.h"
 
 #include <QAction>
 

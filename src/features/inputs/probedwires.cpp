@@ -3,13 +3,13 @@
 #include "inputs/probedwires.h"
 
 #include "circuits/circuitstate.h"
-#include "windows/circuitwindow.h"
 #include "inputs/panelcommand.h"
 #include "inputs/probekeys.h"
 #include "inputs/probemarkers.h"
-#include "panel/shapelayer.h"
 #include "inputs/timingdiagram.h"
+#include "panel/shapelayer.h"
 #include "signalview/wireprobe.h"
+#include "windows/circuitwindow.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inputs/probekeys.h"
 
+#include "inputs/probedwires.h"
 #include "screenreader/announcer.h"
+#include "signalview/wireprobe.h"
 #include "windows/circuitsession.h"
 #include "windows/circuitwindow.h"
-#include "inputs/probedwires.h"
-#include "signalview/wireprobe.h"
 
 void probeFromSignalTable(CircuitWindow *window, ProbedWires *wires) {
     CircuitSession &session = window->session();

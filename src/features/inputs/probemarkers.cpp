@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inputs/probemarkers.h"
 
-#include "windows/circuitwindow.h"
-#include "scale/layoutscale.h"
+#include "inputs/timingdiagram.h"
 #include "panel/shapelayer.h"
 #include "panel/shapewidget.h"
-#include "inputs/timingdiagram.h"
+#include "scale/layoutscale.h"
+#include "windows/circuitwindow.h"
 
 #include <QPainter>
 

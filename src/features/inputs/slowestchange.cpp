@@ -4,11 +4,11 @@
 
 #include "circuits/circuitmodel.h"
 #include "circuits/circuitstate.h"
+#include "inputs/inputrows.h"
+#include "panel/imagewidget.h"
+#include "signalview/replay.h"
 #include "windows/circuitsession.h"
 #include "windows/circuitwindow.h"
-#include "panel/imagewidget.h"
-#include "inputs/inputrows.h"
-#include "signalview/replay.h"
 
 #include <algorithm>
 

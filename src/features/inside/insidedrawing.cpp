@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inside/insidedrawing.h"
 
-#include "signalview/levelsview.h"
 #include "panel/shapewidget.h"
+#include "signalview/levelsview.h"
 
 #include <QLabel>
 

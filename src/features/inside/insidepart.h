@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "panel/imagewidget.h"
 #include "inside/insidelevel.h"
+#include "panel/imagewidget.h"
 
 // One adder or gate of an inside view: its picture, whose leads the schematic reader
 // reads as a window's, a stop in the tab order, and an accessible name that gives its

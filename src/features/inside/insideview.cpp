@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inside/insideview.h"
 
-#include "screenreader/announcer.h"
 #include "circuits/circuitstate.h"
-#include "windows/circuitwindow.h"
 #include "inside/insidedrawing.h"
 #include "inside/insidepart.h"
-#include "screenreader/keyboardhelp.h"
 #include "scale/layoutscale.h"
+#include "screenreader/announcer.h"
+#include "screenreader/keyboardhelp.h"
 #include "signalview/levelsview.h"
-#include "windows/picture.h"
 #include "signalview/replay.h"
+#include "windows/circuitwindow.h"
+#include "windows/picture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "windows/circuitview.h"
 #include "inside/insidelevel.h"
+#include "windows/circuitview.h"
 
 #include <QList>
 #include <QWidget>

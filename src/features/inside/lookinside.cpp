@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inside/lookinside.h"
 
+#include "inside/insideview.h"
+#include "panel/imagewidget.h"
 #include "windows/circuitwindow.h"
 #include "windows/hiddenvalues.h"
-#include "panel/imagewidget.h"
-#include "inside/insideview.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "projector/projectorcolours.h"
 
-#include "windows/circuitwindow.h"
-#include "scale/layoutscale.h"
-#include "settings/settings.h"
 #include "panel/shapelayer.h"
 #include "panel/shapewidget.h"
+#include "scale/layoutscale.h"
+#include "settings/settings.h"
+#include "windows/circuitwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readout/leddescriptions.h"
 
-#include "windows/circuitwindow.h"
 #include "panel/shapewidget.h"
+#include "windows/circuitwindow.h"
 #include "windows/statetexts.h"
 
 LedDescriptions::LedDescriptions(CircuitWindow *window) : QObject(window), m_window(window) {

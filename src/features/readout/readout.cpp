@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readout/readout.h"
 
-#include "screenreader/announcer.h"
-#include "windows/circuitsession.h"
-#include "windows/circuitwindow.h"
 #include "readout/leddescriptions.h"
-#include "signalview/levelsview.h"
 #include "readout/numberboxes.h"
 #include "readout/replayspeech.h"
-#include "screenreader/schematicaccess.h"
 #include "readout/signaltable.h"
+#include "screenreader/announcer.h"
+#include "screenreader/schematicaccess.h"
+#include "signalview/levelsview.h"
+#include "windows/circuitsession.h"
+#include "windows/circuitwindow.h"
 #include "windows/switchkeys.h"
 
 #include <QAction>

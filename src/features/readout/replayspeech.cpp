@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readout/replayspeech.h"
 
-#include "screenreader/announcer.h"
 #include "circuits/circuitstate.h"
-#include "windows/circuitwindow.h"
+#include "screenreader/announcer.h"
 #include "signalview/replay.h"
+#include "windows/circuitwindow.h"
 
 #include <QStringList>
 

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readout/signaltable.h"
 
-#include "windows/circuitsession.h"
 #include "circuits/circuitstate.h"
+#include "signalview/wireprobe.h"
+#include "windows/circuitsession.h"
 #include "windows/circuitwindow.h"
 #include "windows/hiddenvalues.h"
 #include "windows/panelhost.h"
-#include "signalview/wireprobe.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "working/operandentry.h"
 
-#include "screenreader/announcer.h"
 #include "circuits/circuitstate.h"
+#include "panel/imagewidget.h"
+#include "screenreader/announcer.h"
 #include "windows/circuitsession.h"
 #include "windows/circuitwindow.h"
-#include "panel/imagewidget.h"
 
 #include <QKeyEvent>
 #include <QLabel>

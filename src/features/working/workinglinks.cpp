@@ -3,9 +3,9 @@
 #include "working/workinglinks.h"
 
 #include "circuits/circuitstate.h"
-#include "windows/circuitwindow.h"
 #include "panel/shapelayer.h"
 #include "panel/shapewidget.h"
+#include "windows/circuitwindow.h"
 #include "working/workingtable.h"
 
 #include <QEvent>

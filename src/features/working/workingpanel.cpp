@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "working/workingpanel.h"
 
-#include "screenreader/announcer.h"
 #include "circuits/circuitstate.h"
+#include "screenreader/announcer.h"
+#include "settings/settings.h"
 #include "windows/circuitwindow.h"
 #include "windows/hiddenvalues.h"
-#include "working/operandentry.h"
 #include "windows/panelhost.h"
-#include "settings/settings.h"
+#include "working/operandentry.h"
 #include "working/workinglinks.h"
 #include "working/workingtable.h"
 

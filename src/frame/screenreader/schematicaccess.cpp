@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenreader/schematicaccess.h"
 
-#include "screenreader/announcer.h"
 #include "panel/imagewidget.h"
-#include "scale/notice.h"
 #include "panel/shapelayer.h"
 #include "panel/shapewidget.h"
+#include "scale/notice.h"
+#include "screenreader/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

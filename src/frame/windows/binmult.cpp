@@ -3,15 +3,15 @@
 
 #include "windows/binmult.h"
 
+#include "scale/windowscale.h"
 #include "screenreader/announcer.h"
+#include "screenreader/keyboardhelp.h"
+#include "screenreader/readingmode.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
-#include "screenreader/keyboardhelp.h"
 #include "windows/picture.h"
-#include "screenreader/readingmode.h"
 #include "windows/storedlayout.h"
-#include "scale/windowscale.h"
 
 #include <QAction>
 #include <QEvent>

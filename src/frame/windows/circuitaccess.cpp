@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/circuitaccess.h"
 
-#include "windows/circuitwindow.h"
-#include "screenreader/schematicaccess.h"
 #include "panel/shapewidget.h"
+#include "screenreader/schematicaccess.h"
+#include "windows/circuitwindow.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

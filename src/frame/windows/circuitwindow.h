@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "windows/display.h"
-#include "signalview/signalnets.h"
 #include "panel/switchpanel.h"
+#include "signalview/signalnets.h"
+#include "windows/display.h"
 
 #include <QDialog>
 #include <QList>

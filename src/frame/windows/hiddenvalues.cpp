@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/hiddenvalues.h"
 
+#include "signalview/levelsview.h"
+#include "signalview/replay.h"
 #include "windows/circuitsession.h"
 #include "windows/circuitview.h"
 #include "windows/circuitwindow.h"
 #include "windows/display.h"
-#include "signalview/levelsview.h"
-#include "signalview/replay.h"
 
 #include <QAction>
 #include <QEvent>

@@ -3,12 +3,12 @@
 #include "windows/statetexts.h"
 
 #include "circuits/circuitstate.h"
+#include "panel/imagewidget.h"
+#include "panel/shapewidget.h"
+#include "screenreader/schematicaccess.h"
 #include "windows/circuitwindow.h"
 #include "windows/display.h"
 #include "windows/hiddenvalues.h"
-#include "panel/imagewidget.h"
-#include "screenreader/schematicaccess.h"
-#include "panel/shapewidget.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
