@@ -21,7 +21,7 @@ ProbedWires::ProbedWires(CircuitWindow *window, PanelCommand *diagram)
     : QObject(window), m_window(window), m_diagram(diagram), m_markers(new ProbeMarkers(window)) {
     setObjectName(QStringLiteral("probedWires"));
     // A right click on a wire reaches the layer that draws it before the window.
-    for (ShapeLayer *layer : window->findChildren<ShapeLayer *>())
+    for (ShapeLayer *layer : window->wireLayers())
         layer->installEventFilter(this);
     // The markers belong to the diagram: with it closed, the drawing is as designed.
     connect(diagram->action(), &QAction::toggled, this, [this] { follow(); });
@@ -68,7 +68,7 @@ void ProbedWires::follow() {
 
 int ProbedWires::wireAt(QPoint inWindow) const {
     const CircuitModel &model = m_window->state().model();
-    for (ShapeLayer *layer : m_window->findChildren<ShapeLayer *>(Qt::FindDirectChildrenOnly)) {
+    for (ShapeLayer *layer : m_window->wireLayers()) {
         const ShapeWidget *shape = layer->shapeAt(inWindow - layer->pos());
         if (!shape)
             continue;

@@ -51,7 +51,7 @@ protected:
 
 } // namespace
 
-void readNumberBoxesOnce(QWidget *window) {
+void readNumberBoxesOnce(QWidget *window, const QList<QWidget *> &displays) {
     static const bool installed = [] {
         QAccessible::installFactory([](const QString &key, QObject *object) {
             if (key == QLatin1String("QLineEdit") && object->property(BoxProperty).toBool())
@@ -63,8 +63,9 @@ void readNumberBoxesOnce(QWidget *window) {
     }();
     Q_UNUSED(installed);
     auto *filter = new FocusWithoutSelecting(window);
-    for (QLineEdit *box : window->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly)) {
-        if (!box->isReadOnly())
+    for (QWidget *display : displays) {
+        auto *box = qobject_cast<QLineEdit *>(display);
+        if (!box || !box->isReadOnly())
             continue;
         box->setProperty(BoxProperty, true);
         box->installEventFilter(filter);

@@ -67,5 +67,5 @@ void attachReadout(CircuitWindow &window) {
     new ReplaySpeech(&window);
     new LedDescriptions(&window);
     new ShowingParts(&window);
-    readNumberBoxesOnce(&window);
+    readNumberBoxesOnce(&window, window.displays());
 }

@@ -35,7 +35,7 @@ WorkingLinks::WorkingLinks(CircuitWindow *window, WorkingTable *table)
                         window->state().model().identities()[static_cast<std::size_t>(digit.slot)]))
                     picture->installEventFilter(this);
     // And so does every wire, drawn by the layers that draw the wires.
-    for (ShapeLayer *layer : window->findChildren<ShapeLayer *>()) {
+    for (ShapeLayer *layer : window->wireLayers()) {
         layer->setMouseTracking(true);
         layer->installEventFilter(this);
     }

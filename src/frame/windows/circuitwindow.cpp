@@ -110,7 +110,8 @@ void CircuitWindow::completeCreation() {
     for (const SignalNet &net : std::as_const(m_netlist.nets))
         wires.append(net.shapes);
     // Qt repaints a hundred wires far faster as a few widgets than as a hundred.
-    for (ShapeLayer *layer : ShapeLayer::drawTogether(this, wires))
+    m_wireLayers = ShapeLayer::drawTogether(this, wires);
+    for (ShapeLayer *layer : std::as_const(m_wireLayers))
         m_toolTips->write(layer,
                           [this, layer](QPoint at) { return m_probe->text(layer->shapeAt(at)); });
     m_levels = new LevelsView(this, m_netlist, state);

@@ -24,6 +24,7 @@ class HiddenValues;
 class LevelsView;
 class PanelHost;
 class Replay;
+class ShapeLayer;
 class ToolTips;
 class WireProbe;
 
@@ -85,6 +86,8 @@ public:
 
     // The result grid or the number edits, as the layout places them.
     const QList<QWidget *> &displays() const { return m_displays; }
+    // The widgets that draw the wires, for what a view does with a wire under the pointer.
+    const QList<ShapeLayer *> &wireLayers() const { return m_wireLayers; }
 
     // Creation leaves the window as its layout and its creation handler made it. The rest,
     // the stored layout's fonts and fitting, the circuit's state, nets and views, is made
@@ -151,6 +154,7 @@ private:
     PanelHost *m_panels = nullptr;
     std::function<QStringList()> m_helpIntroduction;
     QList<QWidget *> m_displays;
+    QList<ShapeLayer *> m_wireLayers;
     Parts m_parts;
     bool m_creationComplete = false;
 };
