@@ -25,7 +25,7 @@ QRect placeIn(const QWidget *window, const QWidget *widget) {
 
 LookInside::LookInside(CircuitWindow *window) : QObject(window), m_window(window) {
     setObjectName(QStringLiteral("lookInside"));
-    for (ImageWidget *image : window->findChildren<ImageWidget *>())
+    for (ImageWidget *image : window->pictures())
         if (image->picture().endsWith(QLatin1String("adder4.svg")) ||
             image->picture().endsWith(QLatin1String("halfadder.svg")))
             m_blocks.append(image);
@@ -39,7 +39,7 @@ LookInside::LookInside(CircuitWindow *window) : QObject(window), m_window(window
         block->installEventFilter(this);
         m_covers.append(nullptr);
     }
-    for (QLabel *label : window->findChildren<QLabel *>()) {
+    for (QLabel *label : window->labels()) {
         const QPoint centre = placeIn(window, label).center();
         for (qsizetype b = 0; b < m_blocks.size(); ++b)
             if (placeIn(window, m_blocks[b]).contains(centre)) {

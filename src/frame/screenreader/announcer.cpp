@@ -99,6 +99,11 @@ void Announcer::removeVoices(const std::function<bool(const AnnouncerVoice *)> &
         m_sweeper->stop();
 }
 
+Announcer *Announcer::of(QWidget *window) {
+    auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
+    return announcer ? announcer : new Announcer(window);
+}
+
 AnnouncerVoice *Announcer::voice() const {
     return m_voices.isEmpty() ? nullptr : m_voices.last();
 }
@@ -178,10 +183,7 @@ void announceThen(QWidget *window, const QString &message, const std::function<v
         then();
         return;
     }
-    auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!announcer)
-        announcer = new Announcer(window);
-    announcer->announce(message);
+    Announcer::of(window)->announce(message);
     QTimer::singleShot(800, window, then);
 }
 

@@ -25,6 +25,8 @@ class Announcer : public QWidget {
 
 public:
     explicit Announcer(QWidget *window);
+    // The window's announcer, made on first use.
+    static Announcer *of(QWidget *window);
 
     void announce(const QString &message);
     QString lastMessage() const { return m_last; }

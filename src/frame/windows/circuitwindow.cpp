@@ -33,6 +33,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 
 CircuitWindow::CircuitWindow(std::span<const TSwitchData> switchTable, QWidget *parent)
@@ -163,6 +164,14 @@ void CircuitWindow::addView(CircuitView *view) {
 
 void CircuitWindow::removeView(CircuitView *view) {
     m_session->removeView(view);
+}
+
+QList<ImageWidget *> CircuitWindow::pictures() const {
+    return findChildren<ImageWidget *>(Qt::FindDirectChildrenOnly);
+}
+
+QList<QLabel *> CircuitWindow::labels() const {
+    return findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
 }
 
 const CircuitState &CircuitWindow::state() const {

@@ -21,7 +21,9 @@ class CircuitSession;
 class CircuitState;
 class CircuitView;
 class HiddenValues;
+class ImageWidget;
 class LevelsView;
+class QLabel;
 class PanelHost;
 class Replay;
 class ShapeLayer;
@@ -86,6 +88,10 @@ public:
 
     // The result grid or the number edits, as the layout places them.
     const QList<QWidget *> &displays() const { return m_displays; }
+    // The drawing's pictures and labels as the layout made them, for a view that works on
+    // the parts themselves.
+    QList<ImageWidget *> pictures() const;
+    QList<QLabel *> labels() const;
     // The widgets that draw the wires, for what a view does with a wire under the pointer.
     const QList<ShapeLayer *> &wireLayers() const { return m_wireLayers; }
 

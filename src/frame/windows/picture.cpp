@@ -75,11 +75,8 @@ QString writeWhole(const QString &fileName, const std::function<QString(QIODevic
 
 // A screen reader user hears where the picture went: "Saved binmult22.png in Pictures".
 void tellSaved(QWidget *window, const QString &fileName) {
-    auto *announcer = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!announcer)
-        announcer = new Announcer(window);
     const QFileInfo file(fileName);
-    announcer->announce(QCoreApplication::translate("PictureSpeech", "Saved %1 in %2")
+    Announcer::of(window)->announce(QCoreApplication::translate("PictureSpeech", "Saved %1 in %2")
                             .arg(file.fileName(), file.dir().dirName()));
 }
 
