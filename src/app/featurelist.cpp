@@ -19,7 +19,8 @@ namespace {
 using namespace std::string_view_literals;
 
 // The exercises keep from the student what the views before them show, so they come
-// after those; the critical path outlines the inside views too.
+// after those; the critical path outlines the inside views too, and its facts box tells
+// the input views' facts.
 const std::array<Feature, 8> Features = {{
     {"inputs"sv, {}, attachInputViews},
     {"working"sv, {}, attachWorking},
@@ -29,7 +30,7 @@ const std::array<Feature, 8> Features = {{
     {"exercise"sv,
      {"inputs"sv, "working"sv, "inside"sv, "desktopkeys"sv, "readout"sv},
      exercise::attachTo},
-    {"critical"sv, {"inside"sv}, attachCriticalPath},
+    {"critical"sv, {"inputs"sv, "inside"sv}, attachCriticalPath},
     {"projector"sv, {}, attachProjectorColours},
 }};
 

@@ -36,10 +36,11 @@ class WireProbe;
 // on), and the one path by which every view follows the circuit.
 //
 // One click: the switch's designed handler runs its module's switch cycle, then tells the
-// window once (switchToggled). The window evaluates its circuit once more, every internal
-// signal included, and hands that state to each view in a fixed order: the parts' and
-// numbers' descriptions, the tooltips, the levels view and the replay, the announcement,
-// then the views added with addView.
+// window once (switchToggled). The window's session evaluates the circuit once more, every
+// internal signal included; then the window follows it in a fixed order: the display's
+// hidden part, the announcement, the parts' and numbers' descriptions, the tooltips, the
+// replay and the levels view, what is held back; then the session tells the views added
+// with addView, in turn, and last its followers (CircuitSession::changed).
 class CircuitWindow : public QDialog {
     Q_OBJECT
 
