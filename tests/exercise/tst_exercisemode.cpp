@@ -190,7 +190,8 @@ void TestExerciseMode::predictAndCheck() {
     QCOMPARE(window->replay()->length(), window->state().settledAfter());
     QVERIFY(captionOf(window)->text().contains("Right. 1 of 1 right."));
     // Said once the replay is over.
-    QTRY_VERIFY_WITH_TIMEOUT(!window->replay()->running(), 10000);
+    playReplayToTheEnd(window->replay());
+    QVERIFY(!window->replay()->running());
     QTRY_VERIFY(window->announcer()->lastMessage().contains("right."));
     const QString said = window->announcer()->lastMessage();
     QVERIFY2(
@@ -358,7 +359,8 @@ void TestExerciseMode::marksDroppedOnMovingOn() {
     QTest::keyClick(window, Qt::Key_Return);
     QVERIFY(window->replay()->running());
     QTest::keyClick(window, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->replay()->running(), 10000);
+    playReplayToTheEnd(window->replay());
+    QVERIFY(!window->replay()->running());
     QTest::qWait(400);
     QCOMPARE(window->announcer()->lastMessage(), captionOf(window)->text());
     QVERIFY(!window->announcer()->lastMessage().contains("predicted"));
@@ -390,7 +392,8 @@ void TestExerciseMode::marksSaidLast() {
     QVERIFY(window->replay()->running());
     if (escape)
         QTest::keyClick(window, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->replay()->running(), 10000);
+    playReplayToTheEnd(window->replay());
+    QVERIFY(!window->replay()->running());
     QTRY_VERIFY(!heard.isEmpty() && heard.last()[0].toString().endsWith("1 of 1 right."));
     QTest::qWait(400); // a frame's time and more: nothing further is said
     QStringList said;

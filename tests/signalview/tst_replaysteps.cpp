@@ -116,8 +116,8 @@ private slots:
         // P goes on to the end, which ends the replay as before.
         QTest::keyClick(window, Qt::Key_P);
         QVERIFY(replay->running());
-        QTRY_VERIFY_WITH_TIMEOUT(!replay->running() && frames.last().first().toInt() == -1,
-                                 500 * (length + 2));
+        playReplayToTheEnd(replay);
+        QVERIFY(!replay->running() && frames.last().first().toInt() == -1);
         QVERIFY(!caption->isVisible());
 
         // After it, Left goes back into it from the settled state; Escape ends it again.

@@ -428,12 +428,14 @@ private slots:
         const QList<bool> c6 = {true, true,  true,  true, true, true,  true,
                                 true, false, false, true, true, false, true};
         for (int delay = 1; delay <= 13; ++delay) {
-            QVERIFY(QTest::qWaitFor([&] { return view->delay() == delay; }, 1000));
+            view->tick();
+            QCOMPARE(view->delay(), delay);
             QCOMPARE(caption->text(), QStringLiteral("gate delay %1 of 13").arg(delay));
             QCOMPARE(lit(w->shLedC6), c6[delay]);
             QCOMPARE(lit(w->shLedC0), false);
         }
-        QVERIFY(QTest::qWaitFor([&] { return !view->running(); }, 1000));
+        view->tick();
+        QVERIFY(!view->running());
         QVERIFY(!caption->isVisible());
         QVERIFY(!w->netlist().nets[c0net].shapes.first()->levelColor().isValid());
 

@@ -13,6 +13,7 @@
 #include "panel/shapewidget.h"
 #include "panel/switchpanel.h"
 #include "screenreader/keyboardhelp.h"
+#include "signalview/replay.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
 #include "windows/binmult43.h"
@@ -44,6 +45,12 @@
 #include <memory>
 
 namespace circuittest {
+
+// A running replay played to its end at once, frame by frame, as its clock would.
+inline void playReplayToTheEnd(Replay *replay) {
+    for (int frames = 0; replay->running() && frames < 100; ++frames)
+        replay->tick();
+}
 
 // A click at the centre of a control, delivered through the window, so a covered or
 // blocked target fails.

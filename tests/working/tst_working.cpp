@@ -489,7 +489,8 @@ private slots:
                         table->item(product, decimal)->text();
         });
         w->replay()->play();
-        QVERIFY(QTest::qWaitFor([&] { return !w->replay()->running(); }, 10000));
+        playReplayToTheEnd(w->replay());
+        QVERIFY(!w->replay()->running());
         QVERIFY(seen.size() > 2);
         QCOMPARE(seen.first(), QStringLiteral("0:= 105"));
         QCOMPARE(table->item(1, decimal)->text(), QStringLiteral("6"));

@@ -34,12 +34,16 @@ Replay::Replay(QWidget *window, const CircuitState &state, LevelsView *levels, c
     addStepActions(window);
 
     m_timer.setInterval(FrameMilliseconds);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (++m_frame > m_length)
-            stop();
-        else
-            showFrame();
-    });
+    connect(&m_timer, &QTimer::timeout, this, &Replay::tick);
+}
+
+void Replay::tick() {
+    if (!running())
+        return;
+    if (++m_frame > m_length)
+        stop();
+    else
+        showFrame();
 }
 
 void Replay::addStepActions(QWidget *window) {

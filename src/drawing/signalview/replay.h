@@ -53,6 +53,9 @@ public:
     // Holds a timed replay at its frame, or lets it go on; with none shown, plays.
     void pauseOrResume();
     bool running() const { return m_timer.isActive(); }
+    // One beat of a running replay's clock, as its timer gives it every 0.3 s: the next
+    // frame, or the end. Tests drive the clock so, rather than wait for it.
+    void tick();
     int delay() const { return m_frame; }
     int length() const { return m_length; }
 
