@@ -4,22 +4,6 @@
 <context>
     <name>ChainText</name>
     <message>
-        <source>half adder %1</source>
-        <translation>نصف الجامع %1</translation>
-    </message>
-    <message>
-        <source>the adder</source>
-        <translation>الجامع</translation>
-    </message>
-    <message>
-        <source>the first adder</source>
-        <translation>الجامع الأول</translation>
-    </message>
-    <message>
-        <source>the second adder</source>
-        <translation>الجامع الثاني</translation>
-    </message>
-    <message>
         <source>%1, full adder %2</source>
         <translation>%1، الجامع الكامل %2</translation>
     </message>
@@ -455,34 +439,6 @@
         <translation>إغلاق</translation>
     </message>
     <message>
-        <source>first half adder</source>
-        <translation>نصف الجامع الأول</translation>
-    </message>
-    <message>
-        <source>second half adder</source>
-        <translation>نصف الجامع الثاني</translation>
-    </message>
-    <message>
-        <source>4-bit FA</source>
-        <translation>جامع 4 بت</translation>
-    </message>
-    <message>
-        <source>first 4-bit FA</source>
-        <translation>جامع 4 بت الأول</translation>
-    </message>
-    <message>
-        <source>second 4-bit FA</source>
-        <translation>جامع 4 بت الثاني</translation>
-    </message>
-    <message>
-        <source>full adder %1</source>
-        <translation>الجامع الكامل %1</translation>
-    </message>
-    <message>
-        <source>half adder %1</source>
-        <translation>نصف الجامع %1</translation>
-    </message>
-    <message>
         <source>Inside %1</source>
         <translation>داخل %1</translation>
     </message>
@@ -538,6 +494,93 @@
     <message>
         <source>Type a whole number from 0 to %1, or 0x0 to 0x%2 in hexadecimal.</source>
         <translation>اكتب عددًا صحيحًا من 0 إلى %1، أو من 0x0 إلى 0x%2 بالنظام الست عشري.</translation>
+    </message>
+</context>
+<context>
+    <name>PartNames</name>
+    <message>
+        <source>the adder</source>
+        <translation>الجامع</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>الجامع الأول</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>الجامع الثاني</translation>
+    </message>
+    <message>
+        <source>the 4-bit adder</source>
+        <translation>الجامع ذو 4 بتات</translation>
+    </message>
+    <message>
+        <source>the first 4-bit adder</source>
+        <translation>الجامع الأول ذو 4 بتات</translation>
+    </message>
+    <message>
+        <source>the second 4-bit adder</source>
+        <translation>الجامع الثاني ذو 4 بتات</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>جامع 4 بت</translation>
+    </message>
+    <message>
+        <source>first 4-bit FA</source>
+        <translation>جامع 4 بت الأول</translation>
+    </message>
+    <message>
+        <source>second 4-bit FA</source>
+        <translation>جامع 4 بت الثاني</translation>
+    </message>
+    <message>
+        <source>Adder %1</source>
+        <translation>الجامع %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>نصف الجامع الأول</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>نصف الجامع الثاني</translation>
+    </message>
+    <message>
+        <source>first half adder</source>
+        <translation>نصف الجامع الأول</translation>
+    </message>
+    <message>
+        <source>second half adder</source>
+        <translation>نصف الجامع الثاني</translation>
+    </message>
+    <message>
+        <source>half adder %1</source>
+        <translation>نصف الجامع %1</translation>
+    </message>
+    <message>
+        <source>Half adder %1</source>
+        <translation>نصف الجامع %1</translation>
+    </message>
+    <message>
+        <source>full adder %1</source>
+        <translation>الجامع الكامل %1</translation>
+    </message>
+    <message>
+        <source>4-bit adder</source>
+        <translation>جامع ذو 4 بتات</translation>
+    </message>
+    <message>
+        <source>Half adder</source>
+        <translation>نصف جامع</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2</source>
+        <translation>A%1 و B%2</translation>
+    </message>
+    <message>
+        <source>AND gate of A%1 and B%2</source>
+        <translation>بوابة AND لـ A%1 و B%2</translation>
     </message>
 </context>
 <context>
@@ -717,32 +760,8 @@
         <translation>قراءة الإشارات</translation>
     </message>
     <message>
-        <source>the 4-bit adder</source>
-        <translation>الجامع ذو 4 بتات</translation>
-    </message>
-    <message>
-        <source>the first 4-bit adder</source>
-        <translation>الجامع الأول ذو 4 بتات</translation>
-    </message>
-    <message>
-        <source>the second 4-bit adder</source>
-        <translation>الجامع الثاني ذو 4 بتات</translation>
-    </message>
-    <message>
-        <source>the first half adder</source>
-        <translation>نصف الجامع الأول</translation>
-    </message>
-    <message>
-        <source>the second half adder</source>
-        <translation>نصف الجامع الثاني</translation>
-    </message>
-    <message>
         <source>switch %1%2</source>
         <translation>المفتاح %1%2</translation>
-    </message>
-    <message>
-        <source>AND gate of A%1 and B%2</source>
-        <translation>بوابة AND لـ A%1 و B%2</translation>
     </message>
     <message numerus="yes">
         <source>%n gate delays</source>
@@ -777,10 +796,6 @@
     <message>
         <source>%1 = %2, weight %3</source>
         <translation>%1 = %2، الوزن %3</translation>
-    </message>
-    <message>
-        <source>A%1 and B%2: %3</source>
-        <translation>A%1 و B%2: %3</translation>
     </message>
     <message>
         <source>Half adder: %1 + %2 = sum %3, carry %4</source>
@@ -837,18 +852,6 @@ Y = %2
     <message>
         <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
         <translation>جامع ذو 4 بتات، X = %1، Y = %2، المجموع = %3، الحمل %4</translation>
-    </message>
-    <message>
-        <source>A%1 and B%2</source>
-        <translation>A%1 و B%2</translation>
-    </message>
-    <message>
-        <source>Half adder</source>
-        <translation>نصف جامع</translation>
-    </message>
-    <message>
-        <source>4-bit adder</source>
-        <translation>جامع ذو 4 بتات</translation>
     </message>
     <message>
         <source>%1 %2. Product hidden.</source>
@@ -1312,32 +1315,12 @@ Do you want to replace it?</source>
 <context>
     <name>WireProbe</name>
     <message>
-        <source>the adder</source>
-        <translation>الجامع</translation>
-    </message>
-    <message>
-        <source>the first adder</source>
-        <translation>الجامع الأول</translation>
-    </message>
-    <message>
-        <source>the second adder</source>
-        <translation>الجامع الثاني</translation>
-    </message>
-    <message>
         <source>+Vs, the supply = %1</source>
         <translation>+Vs، التغذية = %1</translation>
     </message>
     <message>
         <source>0V, a constant 0 = %1</source>
         <translation>0V، صفر ثابت = %1</translation>
-    </message>
-    <message>
-        <source>the first half adder</source>
-        <translation>نصف الجامع الأول</translation>
-    </message>
-    <message>
-        <source>the second half adder</source>
-        <translation>نصف الجامع الثاني</translation>
     </message>
     <message>
         <source>%1%2 from its switch</source>
@@ -1463,14 +1446,6 @@ Do you want to replace it?</source>
     <message>
         <source>Carries of adder %1</source>
         <translation>حمل الجامع %1</translation>
-    </message>
-    <message>
-        <source>Half adder %1</source>
-        <translation>نصف الجامع %1</translation>
-    </message>
-    <message>
-        <source>Adder %1</source>
-        <translation>الجامع %1</translation>
     </message>
     <message>
         <source>Product C</source>

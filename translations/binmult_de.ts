@@ -4,22 +4,6 @@
 <context>
     <name>ChainText</name>
     <message>
-        <source>half adder %1</source>
-        <translation>Halbaddierer %1</translation>
-    </message>
-    <message>
-        <source>the adder</source>
-        <translation>der Addierer</translation>
-    </message>
-    <message>
-        <source>the first adder</source>
-        <translation>der erste Addierer</translation>
-    </message>
-    <message>
-        <source>the second adder</source>
-        <translation>der zweite Addierer</translation>
-    </message>
-    <message>
         <source>%1, full adder %2</source>
         <translation>%1, Volladdierer %2</translation>
     </message>
@@ -447,34 +431,6 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>first half adder</source>
-        <translation>erster Halbaddierer</translation>
-    </message>
-    <message>
-        <source>second half adder</source>
-        <translation>zweiter Halbaddierer</translation>
-    </message>
-    <message>
-        <source>4-bit FA</source>
-        <translation>4-Bit-VA</translation>
-    </message>
-    <message>
-        <source>first 4-bit FA</source>
-        <translation>erster 4-Bit-VA</translation>
-    </message>
-    <message>
-        <source>second 4-bit FA</source>
-        <translation>zweiter 4-Bit-VA</translation>
-    </message>
-    <message>
-        <source>full adder %1</source>
-        <translation>Volladdierer %1</translation>
-    </message>
-    <message>
-        <source>half adder %1</source>
-        <translation>Halbaddierer %1</translation>
-    </message>
-    <message>
         <source>Inside %1</source>
         <translation>Innenansicht %1</translation>
     </message>
@@ -530,6 +486,93 @@
     <message>
         <source>Type a whole number from 0 to %1, or 0x0 to 0x%2 in hexadecimal.</source>
         <translation>Geben Sie eine ganze Zahl von 0 bis %1 ein, oder hexadezimal 0x0 bis 0x%2.</translation>
+    </message>
+</context>
+<context>
+    <name>PartNames</name>
+    <message>
+        <source>the adder</source>
+        <translation>der Addierer</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>der erste Addierer</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>der zweite Addierer</translation>
+    </message>
+    <message>
+        <source>the 4-bit adder</source>
+        <translation>der 4-Bit-Addierer</translation>
+    </message>
+    <message>
+        <source>the first 4-bit adder</source>
+        <translation>der erste 4-Bit-Addierer</translation>
+    </message>
+    <message>
+        <source>the second 4-bit adder</source>
+        <translation>der zweite 4-Bit-Addierer</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>4-Bit-VA</translation>
+    </message>
+    <message>
+        <source>first 4-bit FA</source>
+        <translation>erster 4-Bit-VA</translation>
+    </message>
+    <message>
+        <source>second 4-bit FA</source>
+        <translation>zweiter 4-Bit-VA</translation>
+    </message>
+    <message>
+        <source>Adder %1</source>
+        <translation>Addierer %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>der erste Halbaddierer</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>der zweite Halbaddierer</translation>
+    </message>
+    <message>
+        <source>first half adder</source>
+        <translation>erster Halbaddierer</translation>
+    </message>
+    <message>
+        <source>second half adder</source>
+        <translation>zweiter Halbaddierer</translation>
+    </message>
+    <message>
+        <source>half adder %1</source>
+        <translation>Halbaddierer %1</translation>
+    </message>
+    <message>
+        <source>Half adder %1</source>
+        <translation>Halbaddierer %1</translation>
+    </message>
+    <message>
+        <source>full adder %1</source>
+        <translation>Volladdierer %1</translation>
+    </message>
+    <message>
+        <source>4-bit adder</source>
+        <translation>4-Bit-Addierer</translation>
+    </message>
+    <message>
+        <source>Half adder</source>
+        <translation>Halbaddierer</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2</source>
+        <translation>A%1 und B%2</translation>
+    </message>
+    <message>
+        <source>AND gate of A%1 and B%2</source>
+        <translation>UND-Gatter von A%1 und B%2</translation>
     </message>
 </context>
 <context>
@@ -701,32 +744,8 @@
         <translation>Signale lesen</translation>
     </message>
     <message>
-        <source>the 4-bit adder</source>
-        <translation>der 4-Bit-Addierer</translation>
-    </message>
-    <message>
-        <source>the first 4-bit adder</source>
-        <translation>der erste 4-Bit-Addierer</translation>
-    </message>
-    <message>
-        <source>the second 4-bit adder</source>
-        <translation>der zweite 4-Bit-Addierer</translation>
-    </message>
-    <message>
-        <source>the first half adder</source>
-        <translation>der erste Halbaddierer</translation>
-    </message>
-    <message>
-        <source>the second half adder</source>
-        <translation>der zweite Halbaddierer</translation>
-    </message>
-    <message>
         <source>switch %1%2</source>
         <translation>Schalter %1%2</translation>
-    </message>
-    <message>
-        <source>AND gate of A%1 and B%2</source>
-        <translation>UND-Gatter von A%1 und B%2</translation>
     </message>
     <message numerus="yes">
         <source>%n gate delays</source>
@@ -757,10 +776,6 @@
     <message>
         <source>%1 = %2, weight %3</source>
         <translation>%1 = %2, Wertigkeit %3</translation>
-    </message>
-    <message>
-        <source>A%1 and B%2: %3</source>
-        <translation>A%1 und B%2: %3</translation>
     </message>
     <message>
         <source>Half adder: %1 + %2 = sum %3, carry %4</source>
@@ -809,18 +824,6 @@ Summe = %3, Übertrag %4</translation>
     <message>
         <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
         <translation>4-Bit-Addierer, X = %1, Y = %2, Summe = %3, Übertrag %4</translation>
-    </message>
-    <message>
-        <source>A%1 and B%2</source>
-        <translation>A%1 und B%2</translation>
-    </message>
-    <message>
-        <source>Half adder</source>
-        <translation>Halbaddierer</translation>
-    </message>
-    <message>
-        <source>4-bit adder</source>
-        <translation>4-Bit-Addierer</translation>
     </message>
     <message>
         <source>%1 %2. Product hidden.</source>
@@ -1280,32 +1283,12 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>WireProbe</name>
     <message>
-        <source>the adder</source>
-        <translation>der Addierer</translation>
-    </message>
-    <message>
-        <source>the first adder</source>
-        <translation>der erste Addierer</translation>
-    </message>
-    <message>
-        <source>the second adder</source>
-        <translation>der zweite Addierer</translation>
-    </message>
-    <message>
         <source>+Vs, the supply = %1</source>
         <translation>+Vs, die Versorgung = %1</translation>
     </message>
     <message>
         <source>0V, a constant 0 = %1</source>
         <translation>0V, eine feste 0 = %1</translation>
-    </message>
-    <message>
-        <source>the first half adder</source>
-        <translation>der erste Halbaddierer</translation>
-    </message>
-    <message>
-        <source>the second half adder</source>
-        <translation>der zweite Halbaddierer</translation>
     </message>
     <message>
         <source>%1%2 from its switch</source>
@@ -1431,14 +1414,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Carries of adder %1</source>
         <translation>Überträge von Addierer %1</translation>
-    </message>
-    <message>
-        <source>Half adder %1</source>
-        <translation>Halbaddierer %1</translation>
-    </message>
-    <message>
-        <source>Adder %1</source>
-        <translation>Addierer %1</translation>
     </message>
     <message>
         <source>Product C</source>

@@ -4,22 +4,6 @@
 <context>
     <name>ChainText</name>
     <message>
-        <source>half adder %1</source>
-        <translation>semisumador %1</translation>
-    </message>
-    <message>
-        <source>the adder</source>
-        <translation>el sumador</translation>
-    </message>
-    <message>
-        <source>the first adder</source>
-        <translation>el primer sumador</translation>
-    </message>
-    <message>
-        <source>the second adder</source>
-        <translation>el segundo sumador</translation>
-    </message>
-    <message>
         <source>%1, full adder %2</source>
         <translation>%1, sumador completo %2</translation>
     </message>
@@ -447,34 +431,6 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>first half adder</source>
-        <translation>primer semisumador</translation>
-    </message>
-    <message>
-        <source>second half adder</source>
-        <translation>segundo semisumador</translation>
-    </message>
-    <message>
-        <source>4-bit FA</source>
-        <translation>SC 4 bits</translation>
-    </message>
-    <message>
-        <source>first 4-bit FA</source>
-        <translation>primer SC 4 bits</translation>
-    </message>
-    <message>
-        <source>second 4-bit FA</source>
-        <translation>segundo SC 4 bits</translation>
-    </message>
-    <message>
-        <source>full adder %1</source>
-        <translation>sumador completo %1</translation>
-    </message>
-    <message>
-        <source>half adder %1</source>
-        <translation>semisumador %1</translation>
-    </message>
-    <message>
         <source>Inside %1</source>
         <translation>Interior de %1</translation>
     </message>
@@ -530,6 +486,93 @@
     <message>
         <source>Type a whole number from 0 to %1, or 0x0 to 0x%2 in hexadecimal.</source>
         <translation>Escriba un número entero de 0 a %1, o de 0x0 a 0x%2 en hexadecimal.</translation>
+    </message>
+</context>
+<context>
+    <name>PartNames</name>
+    <message>
+        <source>the adder</source>
+        <translation>el sumador</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>el primer sumador</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>el segundo sumador</translation>
+    </message>
+    <message>
+        <source>the 4-bit adder</source>
+        <translation>el sumador de 4 bits</translation>
+    </message>
+    <message>
+        <source>the first 4-bit adder</source>
+        <translation>el primer sumador de 4 bits</translation>
+    </message>
+    <message>
+        <source>the second 4-bit adder</source>
+        <translation>el segundo sumador de 4 bits</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>SC 4 bits</translation>
+    </message>
+    <message>
+        <source>first 4-bit FA</source>
+        <translation>primer SC 4 bits</translation>
+    </message>
+    <message>
+        <source>second 4-bit FA</source>
+        <translation>segundo SC 4 bits</translation>
+    </message>
+    <message>
+        <source>Adder %1</source>
+        <translation>Sumador %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>el primer semisumador</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>el segundo semisumador</translation>
+    </message>
+    <message>
+        <source>first half adder</source>
+        <translation>primer semisumador</translation>
+    </message>
+    <message>
+        <source>second half adder</source>
+        <translation>segundo semisumador</translation>
+    </message>
+    <message>
+        <source>half adder %1</source>
+        <translation>semisumador %1</translation>
+    </message>
+    <message>
+        <source>Half adder %1</source>
+        <translation>Semisumador %1</translation>
+    </message>
+    <message>
+        <source>full adder %1</source>
+        <translation>sumador completo %1</translation>
+    </message>
+    <message>
+        <source>4-bit adder</source>
+        <translation>Sumador de 4 bits</translation>
+    </message>
+    <message>
+        <source>Half adder</source>
+        <translation>Semisumador</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2</source>
+        <translation>A%1 y B%2</translation>
+    </message>
+    <message>
+        <source>AND gate of A%1 and B%2</source>
+        <translation>puerta AND de A%1 y B%2</translation>
     </message>
 </context>
 <context>
@@ -701,32 +744,8 @@
         <translation>Leer las señales</translation>
     </message>
     <message>
-        <source>the 4-bit adder</source>
-        <translation>el sumador de 4 bits</translation>
-    </message>
-    <message>
-        <source>the first 4-bit adder</source>
-        <translation>el primer sumador de 4 bits</translation>
-    </message>
-    <message>
-        <source>the second 4-bit adder</source>
-        <translation>el segundo sumador de 4 bits</translation>
-    </message>
-    <message>
-        <source>the first half adder</source>
-        <translation>el primer semisumador</translation>
-    </message>
-    <message>
-        <source>the second half adder</source>
-        <translation>el segundo semisumador</translation>
-    </message>
-    <message>
         <source>switch %1%2</source>
         <translation>interruptor %1%2</translation>
-    </message>
-    <message>
-        <source>AND gate of A%1 and B%2</source>
-        <translation>puerta AND de A%1 y B%2</translation>
     </message>
     <message numerus="yes">
         <source>%n gate delays</source>
@@ -757,10 +776,6 @@
     <message>
         <source>%1 = %2, weight %3</source>
         <translation>%1 = %2, peso %3</translation>
-    </message>
-    <message>
-        <source>A%1 and B%2: %3</source>
-        <translation>A%1 y B%2: %3</translation>
     </message>
     <message>
         <source>Half adder: %1 + %2 = sum %3, carry %4</source>
@@ -809,18 +824,6 @@ suma = %3, acarreo %4</translation>
     <message>
         <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
         <translation>Sumador de 4 bits, X = %1, Y = %2, suma = %3, acarreo %4</translation>
-    </message>
-    <message>
-        <source>A%1 and B%2</source>
-        <translation>A%1 y B%2</translation>
-    </message>
-    <message>
-        <source>Half adder</source>
-        <translation>Semisumador</translation>
-    </message>
-    <message>
-        <source>4-bit adder</source>
-        <translation>Sumador de 4 bits</translation>
     </message>
     <message>
         <source>%1 %2. Product hidden.</source>
@@ -1280,32 +1283,12 @@ Do you want to replace it?</source>
 <context>
     <name>WireProbe</name>
     <message>
-        <source>the adder</source>
-        <translation>el sumador</translation>
-    </message>
-    <message>
-        <source>the first adder</source>
-        <translation>el primer sumador</translation>
-    </message>
-    <message>
-        <source>the second adder</source>
-        <translation>el segundo sumador</translation>
-    </message>
-    <message>
         <source>+Vs, the supply = %1</source>
         <translation>+Vs, la alimentación = %1</translation>
     </message>
     <message>
         <source>0V, a constant 0 = %1</source>
         <translation>0V, un 0 constante = %1</translation>
-    </message>
-    <message>
-        <source>the first half adder</source>
-        <translation>el primer semisumador</translation>
-    </message>
-    <message>
-        <source>the second half adder</source>
-        <translation>el segundo semisumador</translation>
     </message>
     <message>
         <source>%1%2 from its switch</source>
@@ -1431,14 +1414,6 @@ Do you want to replace it?</source>
     <message>
         <source>Carries of adder %1</source>
         <translation>Acarreos del sumador %1</translation>
-    </message>
-    <message>
-        <source>Half adder %1</source>
-        <translation>Semisumador %1</translation>
-    </message>
-    <message>
-        <source>Adder %1</source>
-        <translation>Sumador %1</translation>
     </message>
     <message>
         <source>Product C</source>

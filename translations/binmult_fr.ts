@@ -4,22 +4,6 @@
 <context>
     <name>ChainText</name>
     <message>
-        <source>half adder %1</source>
-        <translation>demi-additionneur %1</translation>
-    </message>
-    <message>
-        <source>the adder</source>
-        <translation>l&apos;additionneur</translation>
-    </message>
-    <message>
-        <source>the first adder</source>
-        <translation>le premier additionneur</translation>
-    </message>
-    <message>
-        <source>the second adder</source>
-        <translation>le second additionneur</translation>
-    </message>
-    <message>
         <source>%1, full adder %2</source>
         <translation>%1, additionneur complet %2</translation>
     </message>
@@ -447,34 +431,6 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>first half adder</source>
-        <translation>premier demi-additionneur</translation>
-    </message>
-    <message>
-        <source>second half adder</source>
-        <translation>second demi-additionneur</translation>
-    </message>
-    <message>
-        <source>4-bit FA</source>
-        <translation>AC 4 bits</translation>
-    </message>
-    <message>
-        <source>first 4-bit FA</source>
-        <translation>premier AC 4 bits</translation>
-    </message>
-    <message>
-        <source>second 4-bit FA</source>
-        <translation>second AC 4 bits</translation>
-    </message>
-    <message>
-        <source>full adder %1</source>
-        <translation>additionneur complet %1</translation>
-    </message>
-    <message>
-        <source>half adder %1</source>
-        <translation>demi-additionneur %1</translation>
-    </message>
-    <message>
         <source>Inside %1</source>
         <translation>Intérieur de %1</translation>
     </message>
@@ -530,6 +486,93 @@
     <message>
         <source>Type a whole number from 0 to %1, or 0x0 to 0x%2 in hexadecimal.</source>
         <translation>Tapez un nombre entier de 0 à %1, ou de 0x0 à 0x%2 en hexadécimal.</translation>
+    </message>
+</context>
+<context>
+    <name>PartNames</name>
+    <message>
+        <source>the adder</source>
+        <translation>l’additionneur</translation>
+    </message>
+    <message>
+        <source>the first adder</source>
+        <translation>le premier additionneur</translation>
+    </message>
+    <message>
+        <source>the second adder</source>
+        <translation>le second additionneur</translation>
+    </message>
+    <message>
+        <source>the 4-bit adder</source>
+        <translation>l'additionneur 4 bits</translation>
+    </message>
+    <message>
+        <source>the first 4-bit adder</source>
+        <translation>le premier additionneur 4 bits</translation>
+    </message>
+    <message>
+        <source>the second 4-bit adder</source>
+        <translation>le second additionneur 4 bits</translation>
+    </message>
+    <message>
+        <source>4-bit FA</source>
+        <translation>AC 4 bits</translation>
+    </message>
+    <message>
+        <source>first 4-bit FA</source>
+        <translation>premier AC 4 bits</translation>
+    </message>
+    <message>
+        <source>second 4-bit FA</source>
+        <translation>second AC 4 bits</translation>
+    </message>
+    <message>
+        <source>Adder %1</source>
+        <translation>Additionneur %1</translation>
+    </message>
+    <message>
+        <source>the first half adder</source>
+        <translation>le premier demi-additionneur</translation>
+    </message>
+    <message>
+        <source>the second half adder</source>
+        <translation>le second demi-additionneur</translation>
+    </message>
+    <message>
+        <source>first half adder</source>
+        <translation>premier demi-additionneur</translation>
+    </message>
+    <message>
+        <source>second half adder</source>
+        <translation>second demi-additionneur</translation>
+    </message>
+    <message>
+        <source>half adder %1</source>
+        <translation>demi-additionneur %1</translation>
+    </message>
+    <message>
+        <source>Half adder %1</source>
+        <translation>Demi-additionneur %1</translation>
+    </message>
+    <message>
+        <source>full adder %1</source>
+        <translation>additionneur complet %1</translation>
+    </message>
+    <message>
+        <source>4-bit adder</source>
+        <translation>Additionneur 4 bits</translation>
+    </message>
+    <message>
+        <source>Half adder</source>
+        <translation>Demi-additionneur</translation>
+    </message>
+    <message>
+        <source>A%1 and B%2</source>
+        <translation>A%1 et B%2</translation>
+    </message>
+    <message>
+        <source>AND gate of A%1 and B%2</source>
+        <translation>porte ET de A%1 et B%2</translation>
     </message>
 </context>
 <context>
@@ -701,32 +744,8 @@
         <translation>Lire les signaux</translation>
     </message>
     <message>
-        <source>the 4-bit adder</source>
-        <translation>l&apos;additionneur 4 bits</translation>
-    </message>
-    <message>
-        <source>the first 4-bit adder</source>
-        <translation>le premier additionneur 4 bits</translation>
-    </message>
-    <message>
-        <source>the second 4-bit adder</source>
-        <translation>le second additionneur 4 bits</translation>
-    </message>
-    <message>
-        <source>the first half adder</source>
-        <translation>le premier demi-additionneur</translation>
-    </message>
-    <message>
-        <source>the second half adder</source>
-        <translation>le second demi-additionneur</translation>
-    </message>
-    <message>
         <source>switch %1%2</source>
         <translation>interrupteur %1%2</translation>
-    </message>
-    <message>
-        <source>AND gate of A%1 and B%2</source>
-        <translation>porte ET de A%1 et B%2</translation>
     </message>
     <message numerus="yes">
         <source>%n gate delays</source>
@@ -757,10 +776,6 @@
     <message>
         <source>%1 = %2, weight %3</source>
         <translation>%1 = %2, poids %3</translation>
-    </message>
-    <message>
-        <source>A%1 and B%2: %3</source>
-        <translation>A%1 et B%2 : %3</translation>
     </message>
     <message>
         <source>Half adder: %1 + %2 = sum %3, carry %4</source>
@@ -809,18 +824,6 @@ somme = %3, retenue %4</translation>
     <message>
         <source>4-bit adder, X = %1, Y = %2, sum = %3, carry %4</source>
         <translation>Additionneur 4 bits, X = %1, Y = %2, somme = %3, retenue %4</translation>
-    </message>
-    <message>
-        <source>A%1 and B%2</source>
-        <translation>A%1 et B%2</translation>
-    </message>
-    <message>
-        <source>Half adder</source>
-        <translation>Demi-additionneur</translation>
-    </message>
-    <message>
-        <source>4-bit adder</source>
-        <translation>Additionneur 4 bits</translation>
     </message>
     <message>
         <source>%1 %2. Product hidden.</source>
@@ -1280,32 +1283,12 @@ Voulez-vous le remplacer ?</translation>
 <context>
     <name>WireProbe</name>
     <message>
-        <source>the adder</source>
-        <translation>l’additionneur</translation>
-    </message>
-    <message>
-        <source>the first adder</source>
-        <translation>le premier additionneur</translation>
-    </message>
-    <message>
-        <source>the second adder</source>
-        <translation>le second additionneur</translation>
-    </message>
-    <message>
         <source>+Vs, the supply = %1</source>
         <translation>+Vs, l’alimentation = %1</translation>
     </message>
     <message>
         <source>0V, a constant 0 = %1</source>
         <translation>0V, un 0 constant = %1</translation>
-    </message>
-    <message>
-        <source>the first half adder</source>
-        <translation>le premier demi-additionneur</translation>
-    </message>
-    <message>
-        <source>the second half adder</source>
-        <translation>le second demi-additionneur</translation>
     </message>
     <message>
         <source>%1%2 from its switch</source>
@@ -1431,14 +1414,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Carries of adder %1</source>
         <translation>Retenues de l’additionneur %1</translation>
-    </message>
-    <message>
-        <source>Half adder %1</source>
-        <translation>Demi-additionneur %1</translation>
-    </message>
-    <message>
-        <source>Adder %1</source>
-        <translation>Additionneur %1</translation>
     </message>
     <message>
         <source>Product C</source>

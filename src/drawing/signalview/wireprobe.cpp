@@ -4,18 +4,13 @@
 
 #include "circuits/circuitstate.h"
 #include "panel/shapewidget.h"
+#include "partnames/partnames.h"
 
 WireProbe::WireProbe(const SignalNetlist &netlist, const CircuitState &state)
     : m_netlist(netlist), m_state(state) {
     for (qsizetype n = 0; n < m_netlist.nets.size(); ++n)
         for (const ShapeWidget *shape : std::as_const(m_netlist.nets[n].shapes))
             m_netOf.insert(shape, static_cast<int>(n));
-}
-
-QString WireProbe::adderName(int unit) const {
-    if (m_state.model().adderCount() == 1)
-        return tr("the adder");
-    return unit == 0 ? tr("the first adder") : tr("the second adder");
 }
 
 QString WireProbe::describe(int identity, bool level) const {
@@ -28,8 +23,9 @@ QString WireProbe::describe(int identity, bool level) const {
 }
 
 QString WireProbe::name(int identity) const {
-    const auto &all = m_state.model().signalSlots();
-    const auto &identities = m_state.model().identities();
+    const CircuitModel &model = m_state.model();
+    const auto &all = model.signalSlots();
+    const auto &identities = model.identities();
     QString product, what;
     int fedTo = -1;
     const SignalSlot *source = nullptr;
@@ -39,7 +35,7 @@ QString WireProbe::name(int identity) const {
         const SignalSlot &slot = all[s];
         switch (slot.kind) {
         case SignalKind::Product:
-            product = QStringLiteral("C%1").arg(slot.bit);
+            product = partnames::bit(partnames::BitKind::Product, slot.bit);
             break;
         case SignalKind::AdderX:
         case SignalKind::AdderY:
@@ -53,9 +49,8 @@ QString WireProbe::name(int identity) const {
         }
     }
     if (source) {
-        const auto halfName = [this](int unit) {
-            return unit == 0 ? tr("the first half adder") : tr("the second half adder");
-        };
+        const auto adderName = [&](int unit) { return partnames::adder(model, unit); };
+        const auto halfName = [](int unit) { return partnames::halfAdder(unit); };
         switch (source->kind) {
         case SignalKind::Input:
             what = tr("%1%2 from its switch")
@@ -63,7 +58,7 @@ QString WireProbe::name(int identity) const {
                        .arg(source->bit);
             break;
         case SignalKind::And:
-            what = QStringLiteral("A%1 \u00b7 B%2").arg(source->unit).arg(source->bit);
+            what = partnames::andGate(source->unit, source->bit);
             break;
         case SignalKind::AdderSum:
             what = tr("sum bit %1 of %2").arg(source->bit).arg(adderName(source->unit));

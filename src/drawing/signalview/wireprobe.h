@@ -26,7 +26,6 @@ public:
 
 private:
     QString describe(int identity, bool level) const;
-    QString adderName(int unit) const;
 
     const SignalNetlist &m_netlist;
     const CircuitState &m_state;

@@ -4,6 +4,7 @@
 
 #include "circuits/circuitmodel.h"
 #include "circuits/criticalpath.h"
+#include "partnames/partnames.h"
 
 #include <QStringList>
 
@@ -47,9 +48,9 @@ Part partOf(const CircuitModel &model, int identity) {
 QString inputName(const CircuitModel &model, int identity) {
     for (int i = 0; i < model.inputCount(); ++i)
         if (model.identities()[static_cast<std::size_t>(i)] == identity)
-            return i < model.multiplierBits()
-                       ? QStringLiteral("A%1").arg(i)
-                       : QStringLiteral("B%1").arg(i - model.multiplierBits());
+            return i < model.multiplierBits() ? partnames::bit(partnames::BitKind::Multiplier, i)
+                                              : partnames::bit(partnames::BitKind::Multiplicand,
+                                                               i - model.multiplierBits());
     return {};
 }
 
@@ -62,23 +63,20 @@ QString ChainText::parts(const CircuitModel &model, const GateChain &chain) {
         if (runs.empty() || !(runs.back() == part))
             runs.push_back(part);
     }
-    const int adders = model.adderCount();
     QStringList said;
     for (std::size_t r = 0; r < runs.size(); ++r) {
         const Part &part = runs[r];
         if (part.kind == SignalKind::And) {
-            said << QStringLiteral("A%1 · B%2").arg(part.unit).arg(part.bit);
+            said << partnames::andGate(part.unit, part.bit);
         } else if (part.kind == SignalKind::HalfSum) {
-            said << tr("half adder %1").arg(part.unit + 1);
+            said << partnames::halfAdder(part.unit, partnames::HalfAdderStyle::Numbered);
         } else if (part.kind == SignalKind::AdderSum) {
             // The stages of one adder follow each other up its carry chain.
             std::size_t last = r;
             while (last + 1 < runs.size() && runs[last + 1].kind == SignalKind::AdderSum &&
                    runs[last + 1].unit == part.unit)
                 ++last;
-            const QString adder = adders == 1      ? tr("the adder")
-                                  : part.unit == 0 ? tr("the first adder")
-                                                   : tr("the second adder");
+            const QString adder = partnames::adder(model, part.unit);
             said << (last == r ? tr("%1, full adder %2").arg(adder).arg(part.bit + 1)
                                : tr("%1, full adders %2 to %3")
                                      .arg(adder)
@@ -87,7 +85,7 @@ QString ChainText::parts(const CircuitModel &model, const GateChain &chain) {
             r = last;
         }
     }
-    said << QStringLiteral("C%1").arg(chain.productBit);
+    said << partnames::bit(partnames::BitKind::Product, chain.productBit);
     return said.join(QLatin1String(", "));
 }
 

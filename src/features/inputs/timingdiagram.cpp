@@ -3,6 +3,7 @@
 #include "inputs/timingdiagram.h"
 
 #include "circuits/circuitstate.h"
+#include "partnames/partnames.h"
 #include "windows/picture.h"
 
 #include <QAction>
@@ -54,11 +55,11 @@ void TimingDiagram::trace(const CircuitState &state) {
         m_traces.push_back(std::move(trace));
     };
     for (int i = 0; i < model.multiplierBits(); ++i)
-        add(QStringLiteral("A%1").arg(i), i);
+        add(partnames::bit(partnames::BitKind::Multiplier, i), i);
     for (int i = 0; i < model.multiplicandBits(); ++i)
-        add(QStringLiteral("B%1").arg(i), model.multiplierBits() + i);
+        add(partnames::bit(partnames::BitKind::Multiplicand, i), model.multiplierBits() + i);
     for (int k = model.productBits() - 1; k >= 0; --k)
-        add(QStringLiteral("C%1").arg(k), model.productSlot(k));
+        add(partnames::bit(partnames::BitKind::Product, k), model.productSlot(k));
     for (std::size_t p = 0; p < m_probed.size(); ++p)
         add(m_probed[p].name, model.slotOfIdentity(m_probed[p].identity), static_cast<int>(p) + 1);
     setAccessibleDescription(text().join(QLatin1Char('\n')));

@@ -5,6 +5,7 @@
 #include "circuits/circuitstate.h"
 #include "inside/insidedrawing.h"
 #include "inside/insidepart.h"
+#include "partnames/partnames.h"
 #include "scale/layoutscale.h"
 #include "screenreader/announcer.h"
 #include "screenreader/keyboardhelp.h"
@@ -127,16 +128,14 @@ QString InsideView::breadcrumb() const {
     const CircuitModel &model = m_window->state().model();
     QStringList crumbs{
         QStringLiteral("%1x%2").arg(model.multiplicandBits()).arg(model.multiplierBits())};
-    const bool two = insideBlockCount(model) > 1;
-    const bool first = m_path.block == 0;
     if (blocksAreHalfAdders(model))
-        crumbs << (first ? tr("first half adder") : tr("second half adder"));
+        crumbs << partnames::halfAdder(m_path.block, partnames::HalfAdderStyle::Caption);
     else
-        crumbs << (!two ? tr("4-bit FA") : first ? tr("first 4-bit FA") : tr("second 4-bit FA"));
+        crumbs << partnames::adder(model, m_path.block, partnames::AdderStyle::Caption);
     if (m_path.stage >= 0)
-        crumbs << tr("full adder %1").arg(m_path.stage + 1);
+        crumbs << partnames::fullAdder(m_path.stage);
     if (m_path.half >= 0)
-        crumbs << tr("half adder %1").arg(m_path.half + 1);
+        crumbs << partnames::halfAdder(m_path.half, partnames::HalfAdderStyle::Numbered);
     return crumbs.join(QStringLiteral(" > "));
 }
 

@@ -3,6 +3,7 @@
 #include "readout/replayspeech.h"
 
 #include "circuits/circuitstate.h"
+#include "partnames/partnames.h"
 #include "screenreader/announcer.h"
 #include "signalview/replay.h"
 #include "windows/circuitwindow.h"
@@ -18,8 +19,10 @@ namespace {
 QString visibleName(const CircuitModel &model, int slot) {
     const SignalSlot &signal = model.signalSlots()[static_cast<std::size_t>(slot)];
     if (signal.kind == SignalKind::Input)
-        return QStringLiteral("%1%2").arg(QChar(signal.unit == 0 ? u'A' : u'B')).arg(signal.bit);
-    return QStringLiteral("C%1").arg(signal.bit);
+        return partnames::bit(signal.unit == 0 ? partnames::BitKind::Multiplier
+                                               : partnames::BitKind::Multiplicand,
+                              signal.bit);
+    return partnames::bit(partnames::BitKind::Product, signal.bit);
 }
 
 } // namespace

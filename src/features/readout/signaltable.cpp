@@ -3,6 +3,7 @@
 #include "readout/signaltable.h"
 
 #include "circuits/circuitstate.h"
+#include "partnames/partnames.h"
 #include "signalview/wireprobe.h"
 #include "windows/circuitsession.h"
 #include "windows/circuitwindow.h"
@@ -79,25 +80,17 @@ void SignalTable::addWireCommand(const CircuitSession::WireCommand &command) {
 QString SignalTable::computedBy(int slot) const {
     const CircuitModel &model = m_window->state().model();
     const SignalSlot &signal = model.signalSlots()[static_cast<std::size_t>(slot)];
-    const auto adder = [&](int unit) {
-        if (model.adderCount() == 1)
-            return tr("the 4-bit adder");
-        return unit == 0 ? tr("the first 4-bit adder") : tr("the second 4-bit adder");
-    };
-    const auto halfAdder = [](int unit) {
-        return unit == 0 ? tr("the first half adder") : tr("the second half adder");
-    };
     switch (signal.kind) {
     case SignalKind::Input:
         return tr("switch %1%2").arg(QChar(signal.unit == 0 ? u'A' : u'B')).arg(signal.bit);
     case SignalKind::And:
-        return tr("AND gate of A%1 and B%2").arg(signal.unit).arg(signal.bit);
+        return partnames::andGate(signal.unit, signal.bit, partnames::AndGateStyle::Named);
     case SignalKind::HalfSum:
     case SignalKind::HalfCarry:
-        return halfAdder(signal.unit);
+        return partnames::halfAdder(signal.unit);
     case SignalKind::AdderSum:
     case SignalKind::AdderCarry:
-        return adder(signal.unit);
+        return partnames::adder(model, signal.unit, partnames::AdderStyle::FourBit);
     default:
         return {};
     }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "working/workingtable.h"
 
+#include "partnames/partnames.h"
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -97,8 +99,8 @@ QString WorkingTable::rowName(const WorkingRow &row) const {
     case WorkingRowKind::Carries:
         return halfAdders ? tr("Carries") : tr("Carries of adder %1").arg(row.index + 1);
     case WorkingRowKind::Result:
-        return halfAdders ? tr("Half adder %1").arg(row.index + 1)
-                          : tr("Adder %1").arg(row.index + 1);
+        return halfAdders ? partnames::halfAdderHeading(row.index)
+                          : partnames::adderHeading(row.index);
     case WorkingRowKind::Product:
         return tr("Product C");
     }

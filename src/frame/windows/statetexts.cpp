@@ -5,6 +5,7 @@
 #include "circuits/circuitstate.h"
 #include "panel/imagewidget.h"
 #include "panel/shapewidget.h"
+#include "partnames/partnames.h"
 #include "screenreader/schematicaccess.h"
 #include "windows/circuitwindow.h"
 #include "windows/display.h"
@@ -133,30 +134,30 @@ QString StateTexts::ledToolTip(const CircuitWindow &window, qsizetype led) {
                     state.settledAfter(model.productSlot(bit.mid(1).toInt())));
     const int slowest = model.slowestProductBit();
     lines << tr("%1 settles after at most %n gate delays", nullptr, model.worstSettling(slowest))
-                 .arg(QStringLiteral("C%1").arg(slowest));
+                 .arg(partnames::bit(partnames::BitKind::Product, slowest));
     return lines.join(QLatin1Char('\n'));
 }
 
 void StateTexts::describeAndGate(ImageWidget *gate, int multiplierBit, int multiplicandBit,
                                  bool output) {
+    const QString symbol = partnames::andGate(multiplierBit, multiplicandBit);
+    // Spoken without the symbols: "A1 and B1: 1".
+    const QString spoken =
+        partnames::andGate(multiplierBit, multiplicandBit, partnames::AndGateStyle::Spoken);
     if (signalsHidden(gate)) {
-        gate->setToolTip(QStringLiteral("A%1 \u00b7 B%2").arg(multiplierBit).arg(multiplicandBit));
-        screenreader::setName(gate, tr("A%1 and B%2").arg(multiplierBit).arg(multiplicandBit));
+        gate->setToolTip(symbol);
+        screenreader::setName(gate, spoken);
         return;
     }
-    gate->setToolTip(QStringLiteral("A%1 \u00b7 B%2 = %3")
-                         .arg(multiplierBit)
-                         .arg(multiplicandBit)
-                         .arg(output ? 1 : 0));
-    // Spoken without the symbols: "A1 and B1: 1".
-    screenreader::setName(
-        gate, tr("A%1 and B%2: %3").arg(multiplierBit).arg(multiplicandBit).arg(output ? 1 : 0));
+    const QString value = QString::number(output ? 1 : 0);
+    gate->setToolTip(QStringLiteral("%1 = %2").arg(symbol, value));
+    screenreader::setName(gate, tr("%1: %2").arg(spoken, value));
 }
 
 void StateTexts::describeHalfAdder(ImageWidget *adder, const THalfAdderSignals &values) {
     if (signalsHidden(adder)) {
-        adder->setToolTip(tr("Half adder"));
-        screenreader::setName(adder, tr("Half adder"));
+        adder->setToolTip(partnames::halfAdderKind());
+        screenreader::setName(adder, partnames::halfAdderKind());
         return;
     }
     const QString text = tr("Half adder: %1 + %2 = sum %3, carry %4")
@@ -170,8 +171,8 @@ void StateTexts::describeHalfAdder(ImageWidget *adder, const THalfAdderSignals &
 
 void StateTexts::describeAdder(QWidget *adder, const TAdderSignals &values) {
     if (signalsHidden(adder)) {
-        adder->setToolTip(tr("4-bit adder"));
-        screenreader::setName(adder, tr("4-bit adder"));
+        adder->setToolTip(partnames::adderKind());
+        screenreader::setName(adder, partnames::adderKind());
         return;
     }
     adder->setToolTip(tr("4-bit adder\nX = %1\nY = %2\nsum = %3, carry %4")
