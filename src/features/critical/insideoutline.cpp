@@ -5,11 +5,10 @@
 #include "circuits/circuitstate.h"
 #include "critical/criticalpathview.h"
 #include "inside/insidepart.h"
+#include "inside/lookinside.h"
 #include "inside/insideview.h"
 #include "signalview/partoutline.h"
 #include "windows/circuitwindow.h"
-
-#include <QChildEvent>
 
 #include <algorithm>
 
@@ -44,26 +43,6 @@ void outline(PartOutline *outline, const InsideView *view, const CircuitModel &m
     outline->setOutlined(parts, wires);
 }
 
-// Finds the inside views as they are first shown, whenever they were made.
-class Watcher : public QObject {
-public:
-    Watcher(CircuitWindow *window, CriticalPathView *path) : QObject(window), m_path(path) {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::ChildPolished)
-            if (auto *view = qobject_cast<InsideView *>(static_cast<QChildEvent *>(event)->child()))
-                if (!InsideOutline::of(view))
-                    new InsideOutline(m_path, view);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    CriticalPathView *m_path;
-};
-
 } // namespace
 
 InsideOutline::InsideOutline(CriticalPathView *path, InsideView *view)
@@ -82,7 +61,15 @@ InsideOutline *InsideOutline::of(const InsideView *view) {
 }
 
 void InsideOutline::watch(CircuitWindow *window, CriticalPathView *path) {
-    new Watcher(window, path);
+    LookInside *inside = LookInside::of(window);
+    if (!inside)
+        return;
+    // The views made before, then each as it is made.
+    for (InsideView *view : inside->views())
+        if (!InsideOutline::of(view))
+            new InsideOutline(path, view);
+    QObject::connect(inside, &LookInside::viewMade, path,
+                     [path](InsideView *view) { new InsideOutline(path, view); });
 }
 
 void InsideOutline::follow() {

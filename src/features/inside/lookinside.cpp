@@ -72,6 +72,7 @@ InsideView *LookInside::open(int block) {
     if (!view) {
         view = new InsideView(m_window, block);
         m_views.append(view);
+        emit viewMade(view);
         // Over the window's lower edge, each block's a little further on, on the screen.
         view->adjustSize();
         const QRect frame = m_window->frameGeometry();

@@ -28,6 +28,10 @@ public:
     // The views made so far, shown or not.
     QList<InsideView *> views() const;
 
+signals:
+    // A block's view has just been made, before it is first shown.
+    void viewMade(InsideView *view);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
