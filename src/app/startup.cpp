@@ -9,6 +9,7 @@
 #include "circuits/circuitmodel.h"
 #include "exercise/exercisemode.h"
 #include "exercise/exercises.h"
+#include "settings/preferences.h"
 #include "windows/binmult.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
@@ -145,6 +146,9 @@ public:
 } // namespace
 
 ApplicationWindows::ApplicationWindows(Completion completion) {
+    // The windows start from what is stored, whatever windows made before them in this
+    // process left in the store.
+    Preferences::instance().reload();
     // Each constructor stores itself in its global before it builds its layout.
     new TfBinMult;
     new TfBinMult22;

@@ -13,6 +13,7 @@
 #include "panel/shapewidget.h"
 #include "panel/switchpanel.h"
 #include "screenreader/keyboardhelp.h"
+#include "settings/preferences.h"
 #include "signalview/replay.h"
 #include "windows/binmult22.h"
 #include "windows/binmult42.h"
@@ -412,6 +413,8 @@ public:
     }
     void cleanup() {
         QSettings().clear();
+        // The windows the next test shows follow the defaults again.
+        Preferences::instance().reload();
         CircuitFixture::cleanup();
     }
 

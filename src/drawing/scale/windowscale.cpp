@@ -4,8 +4,8 @@
 
 #include "scale/layoutscale.h"
 #include "scale/notice.h"
+#include "settings/preferences.h"
 
-#include "settings/settings.h"
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -72,16 +72,12 @@ const QList<double> &WindowScale::steps() {
     return list;
 }
 
-QString WindowScale::settingsKey() const {
-    return QStringLiteral("zoom/") + m_window->objectName();
-}
-
 void WindowScale::setZoom(double zoom) {
     zoom = std::clamp(zoom, steps().first(), steps().last());
     if (zoom == m_zoom)
         return;
     m_zoom = zoom;
-    settings::remembered().setValue(settingsKey(), qRound(zoom * 100));
+    Preferences::instance().zoom(m_window->objectName()).setValue(qRound(zoom * 100));
     apply();
 }
 
@@ -186,8 +182,10 @@ bool WindowScale::eventFilter(QObject *watched, QEvent *event) {
                 if (m_kind == Zoomable) {
                     // Beyond the limits: the nearest one; not a number: 100 %.
                     bool isNumber = false;
-                    const double percent =
-                        settings::remembered().value(settingsKey(), 100).toDouble(&isNumber);
+                    const double percent = Preferences::instance()
+                                               .zoom(m_window->objectName())
+                                               .value()
+                                               .toDouble(&isNumber);
                     m_zoom = isNumber && !std::isnan(percent)
                                  ? std::clamp(percent / 100.0, steps().first(), steps().last())
                                  : 1.0;

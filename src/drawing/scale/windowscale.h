@@ -61,7 +61,6 @@ private:
     QSize windowSize(double scale) const;
     int sideWidth() const;
     void placeSidePanel();
-    QString settingsKey() const;
 
     QWidget *m_window;
     Kind m_kind;

@@ -5,22 +5,11 @@
 #include "circuits/circuitstate.h"
 #include "panel/imagewidget.h"
 #include "panel/shapewidget.h"
-#include "settings/settings.h"
+#include "settings/preferences.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QHash>
 #include <QWidget>
-
-namespace {
-
-constexpr auto SettingsKey = "signalLevels/shown";
-
-bool remembered() {
-    return settings::remembered().value(QLatin1String(SettingsKey), false).toBool();
-}
-
-} // namespace
 
 QColor LevelsView::levelColor() {
     // A bright orange: about eight times the luminance of black, so it stands out on a
@@ -50,9 +39,13 @@ LevelsView::LevelsView(QWidget *window, const SignalNetlist &netlist, const Circ
     m_action->setShortcut(Qt::Key_L);
     connect(m_action, &QAction::toggled, this, &LevelsView::setShown);
     window->addAction(m_action);
-    // Another window may have changed the choice since this one was last shown.
-    window->installEventFilter(this);
-    setShown(remembered());
+    Preference &remembered = Preferences::instance().levelsShown;
+    // One choice for every window: a change in one reaches them all.
+    connect(&remembered, &Preference::changed, this, [this](const QVariant &shown) {
+        if (shown.toBool() != m_shown)
+            setShown(shown.toBool());
+    });
+    setShown(remembered.isOn());
 }
 
 void LevelsView::setShown(bool shown) {
@@ -62,8 +55,7 @@ void LevelsView::setShown(bool shown) {
         const QSignalBlocker quiet(m_action);
         m_action->setChecked(shown);
     }
-    if (changed && remembered() != shown)
-        settings::remembered().setValue(QLatin1String(SettingsKey), shown);
+    Preferences::instance().levelsShown.setValue(shown);
     follow();
     if (changed)
         emit shownChanged(shown);
@@ -93,10 +85,4 @@ void LevelsView::paint(const std::function<bool(int identity)> &level) {
 void LevelsView::setPaused(bool paused) {
     m_paused = paused;
     follow();
-}
-
-bool LevelsView::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::Show)
-        setShown(remembered());
-    return QObject::eventFilter(watched, event);
 }

@@ -42,9 +42,6 @@ signals:
     // On or off, by its key or from code.
     void shownChanged(bool shown);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     struct Lead {
         ImageWidget *picture;

@@ -6,24 +6,13 @@
 #include "critical/chaintext.h"
 #include "screenreader/announcer.h"
 #include "screenreader/schematicaccess.h"
-#include "settings/settings.h"
+#include "settings/preferences.h"
 #include "signalview/partoutline.h"
 #include "windows/circuitsession.h"
 #include "windows/circuitwindow.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QStringList>
-
-namespace {
-
-constexpr auto SettingsKey = "criticalPath/shown";
-
-bool remembered() {
-    return settings::remembered().value(QLatin1String(SettingsKey), false).toBool();
-}
-
-} // namespace
 
 QPen CriticalPathView::longestPen() {
     return {QColor(0x00, 0x72, 0xB2), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
@@ -52,8 +41,6 @@ CriticalPathView::CriticalPathView(CircuitWindow *window)
                : tr("Critical path hidden"));
     });
     window->addAction(m_action);
-    // Another window may have changed the choice since this one was last shown.
-    window->installEventFilter(this);
     window->addView(this);
     // The last change's chain tells its timing, as the replay does: where an exercise or
     // class mode hides the signals, the chain stays hidden too.
@@ -64,7 +51,13 @@ CriticalPathView::CriticalPathView(CircuitWindow *window)
         }
     });
     m_lastChange = lastChangeChain(window->state());
-    setShown(remembered());
+    Preference &remembered = Preferences::instance().criticalPathShown;
+    // One choice for every window: a change in one reaches them all.
+    connect(&remembered, &Preference::changed, this, [this](const QVariant &shown) {
+        if (shown.toBool() != m_shown)
+            setShown(shown.toBool());
+    });
+    setShown(remembered.isOn());
 }
 
 CriticalPathView *CriticalPathView::of(const CircuitWindow *window) {
@@ -79,8 +72,7 @@ void CriticalPathView::setShown(bool shown) {
         const QSignalBlocker quiet(m_action);
         m_action->setChecked(shown);
     }
-    if (remembered() != shown)
-        settings::remembered().setValue(QLatin1String(SettingsKey), shown);
+    Preferences::instance().criticalPathShown.setValue(shown);
     outline();
     if (was != shown)
         emit changed();
@@ -131,10 +123,4 @@ void CriticalPathView::outline() {
     m_longestOutline->setOutlined(m_shown ? drawnParts(m_longest) : QList<QWidget *>());
     m_lastChangeOutline->setOutlined(m_shown ? drawnParts(lastChange()) : QList<QWidget *>());
     screenreader::setCircuitDescription(m_window, description());
-}
-
-bool CriticalPathView::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_window && event->type() == QEvent::Show && remembered() != m_shown)
-        setShown(remembered());
-    return QObject::eventFilter(watched, event);
 }

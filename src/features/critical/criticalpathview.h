@@ -52,9 +52,6 @@ signals:
     // The chains or whether they show changed: the inside views follow.
     void changed();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void outline();
     bool timingShown() const;

@@ -2,17 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktopkeys/resetactions.h"
 
-#include "settings/settings.h"
+#include "settings/preferences.h"
 #include "windows/circuitwindow.h"
 
 #include <QAction>
-#include <QApplication>
-
-namespace {
-
-const QString KeepKey = QStringLiteral("keepSwitches");
-
-} // namespace
 
 void ResetActions::add(CircuitWindow *window) {
     auto *reset = new QAction(tr("Open all switches"), window);
@@ -22,19 +15,18 @@ void ResetActions::add(CircuitWindow *window) {
     QObject::connect(reset, &QAction::triggered, window, &CircuitWindow::FormActivate);
     window->addAction(reset);
 
+    Preference &remembered = Preferences::instance().keepSwitches;
     auto *keep = new QAction(tr("Keep the switches when I come back"), window);
     keep->setObjectName(QStringLiteral("keepSwitches"));
     keep->setCheckable(true);
-    keep->setChecked(settings::remembered().value(KeepKey, false).toBool());
+    keep->setChecked(remembered.isOn());
     window->keepSwitchesOnReturn = keep->isChecked();
-    // One choice for every window: each window's entry follows the one clicked.
-    QObject::connect(keep, &QAction::toggled, window, [window](bool on) {
+    QObject::connect(keep, &QAction::toggled, window, [window, &remembered](bool on) {
         window->keepSwitchesOnReturn = on;
-        settings::remembered().setValue(KeepKey, on);
-        for (const QWidget *other : QApplication::topLevelWidgets())
-            if (auto *entry = other->findChild<QAction *>(QStringLiteral("keepSwitches"),
-                                                          Qt::FindDirectChildrenOnly))
-                entry->setChecked(on);
+        remembered.setValue(on);
     });
+    // One choice for every window: each window's entry follows the one clicked.
+    QObject::connect(&remembered, &Preference::changed, keep,
+                     [keep](const QVariant &on) { keep->setChecked(on.toBool()); });
     window->addAction(keep);
 }

@@ -7,7 +7,7 @@
 #include "panel/imagewidget.h"
 #include "panel/shapewidget.h"
 #include "screenreader/announcer.h"
-#include "settings/settings.h"
+#include "settings/preferences.h"
 #include "signalview/replay.h"
 #include "windows/binmult.h"
 #include "windows/circuitsession.h"
@@ -30,7 +30,6 @@
 namespace {
 
 const QColor WireOutline(0, 90, 255);
-constexpr auto ClassModeKey = "exercises/classMode";
 
 } // namespace
 
@@ -58,11 +57,10 @@ ExerciseMode::ExerciseMode(CircuitWindow *window) : QObject(window), m_window(wi
     connect(m_endAction, &QAction::triggered, this, [this] { finish(); });
     m_classAction = new QAction(tr("Class mode: hide values"), window);
     m_classAction->setCheckable(true);
-    connect(m_classAction, &QAction::toggled, this, [this](bool on) {
-        s_classRemembered = on;
-        settings::remembered().setValue(QLatin1String(ClassModeKey), on);
-        followClassMode();
-    });
+    Preference &remembered = Preferences::instance().classMode;
+    connect(m_classAction, &QAction::toggled, &remembered, &Preference::setValue);
+    // One choice for every window: a change in one reaches them all.
+    connect(&remembered, &Preference::changed, this, &ExerciseMode::followClassMode);
     window->addActions({m_startAction, m_loadAction, m_checkAction, m_endAction, m_classAction});
     contextmenu::gather(window, tr("Exercises"),
                         {m_startAction, m_loadAction, m_checkAction, m_endAction, m_classAction});
@@ -94,7 +92,7 @@ ExerciseMode::ExerciseMode(CircuitWindow *window) : QObject(window), m_window(wi
 }
 
 bool ExerciseMode::classMode() {
-    return s_classForRun || s_classRemembered;
+    return s_classForRun || Preferences::instance().classMode.isOn();
 }
 
 // Outside a set, class mode keeps the signals hidden; the set itself hides them and the
@@ -507,9 +505,6 @@ bool ExerciseMode::eventFilter(QObject *watched, QEvent *event) {
 namespace exercise {
 
 void prepare() {
-    // Read once: every switch cycle asks.
-    ExerciseMode::s_classRemembered =
-        settings::remembered().value(QLatin1String(ClassModeKey), false).toBool();
     if (fBinMult)
         fBinMult->addAboutNote([] {
             return ExerciseMode::classMode()

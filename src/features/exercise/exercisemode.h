@@ -14,10 +14,6 @@
 
 class CircuitWindow;
 class PredictLed;
-
-namespace exercise {
-void prepare();
-} // namespace exercise
 class QAction;
 class QLabel;
 
@@ -107,15 +103,12 @@ private:
     static inline quint32 s_seed = 0;
     static inline QString s_fileName;
     static inline bool s_classForRun = false;
-    static inline bool s_classRemembered = false;
-    friend void exercise::prepare();
 };
 
 namespace exercise {
 
 // What the program's start asks of the exercises before any window has them, once the
-// command line's seed, file and class mode are set: the remembered class mode and the
-// About box's note.
+// command line's seed, file and class mode are set: the About box's note.
 void prepare();
 // Gives the circuit window its exercises.
 void attachTo(CircuitWindow &window);

@@ -5,17 +5,10 @@
 #include "panel/shapelayer.h"
 #include "panel/shapewidget.h"
 #include "scale/layoutscale.h"
-#include "settings/settings.h"
+#include "settings/preferences.h"
 #include "windows/circuitwindow.h"
 
 #include <QAction>
-#include <QApplication>
-
-namespace {
-
-const QString SettingsKey = QStringLiteral("projectorColours");
-
-} // namespace
 
 void ProjectorColours::apply(CircuitWindow *window, bool on) {
     for (ShapeWidget *led : std::as_const(window->Leds))
@@ -25,19 +18,18 @@ void ProjectorColours::apply(CircuitWindow *window, bool on) {
 }
 
 void ProjectorColours::add(CircuitWindow *window) {
+    Preference &remembered = Preferences::instance().projectorColours;
     auto *entry = new QAction(tr("Projector colours"), window);
-    entry->setObjectName(SettingsKey);
+    entry->setObjectName(QStringLiteral("projectorColours"));
     entry->setCheckable(true);
-    // One choice for every window: each window's entry follows the one clicked.
-    QObject::connect(entry, &QAction::toggled, window, [window](bool on) {
+    QObject::connect(entry, &QAction::toggled, window, [window, &remembered](bool on) {
         apply(window, on);
-        if (settings::remembered().value(SettingsKey, false).toBool() != on)
-            settings::remembered().setValue(SettingsKey, on);
-        for (const QWidget *other : QApplication::topLevelWidgets())
-            if (auto *same = other->findChild<QAction *>(SettingsKey, Qt::FindDirectChildrenOnly))
-                same->setChecked(on);
+        remembered.setValue(on);
     });
-    entry->setChecked(settings::remembered().value(SettingsKey, false).toBool());
+    // One choice for every window: each window's entry follows the one clicked.
+    QObject::connect(&remembered, &Preference::changed, entry,
+                     [entry](const QVariant &on) { entry->setChecked(on.toBool()); });
+    entry->setChecked(remembered.isOn());
     window->addAction(entry);
 }
 

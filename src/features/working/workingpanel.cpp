@@ -4,7 +4,7 @@
 
 #include "circuits/circuitstate.h"
 #include "screenreader/announcer.h"
-#include "settings/settings.h"
+#include "settings/preferences.h"
 #include "windows/circuitwindow.h"
 #include "windows/hiddenvalues.h"
 #include "windows/panelhost.h"
@@ -14,19 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
-
-namespace {
-
-constexpr auto SettingsKey = "working/shown";
-
-bool remembered() {
-    return settings::remembered().value(QLatin1String(SettingsKey), false).toBool();
-}
-
-} // namespace
 
 WorkingPanel::WorkingPanel(CircuitWindow *window) {
     setObjectName(QStringLiteral("workingPanel"));
@@ -100,9 +89,13 @@ Working::Working(CircuitWindow *window) : QObject(window), m_window(window) {
         window->addAction(type);
         window->hiddenValues()->addCommand(type);
     }
-    // Another window may have changed the choice since this one was last shown.
-    window->installEventFilter(this);
-    setShown(remembered());
+    Preference &remembered = Preferences::instance().workingShown;
+    // One choice for every window: a change in one reaches them all.
+    connect(&remembered, &Preference::changed, this, [this](const QVariant &shown) {
+        if (shown.toBool() != m_action->isChecked())
+            setShown(shown.toBool());
+    });
+    setShown(remembered.isOn());
 }
 
 bool Working::shown() const {
@@ -114,8 +107,7 @@ void Working::setShown(bool shown) {
         const QSignalBlocker quiet(m_action);
         m_action->setChecked(shown);
     }
-    if (remembered() != shown)
-        settings::remembered().setValue(QLatin1String(SettingsKey), shown);
+    Preferences::instance().workingShown.setValue(shown);
     if (shown && !m_panel) {
         m_panel = new WorkingPanel(m_window);
         m_window->panels()->addPanel(m_panel);
@@ -129,12 +121,6 @@ void Working::focusEntry(int unit) {
     setShown(true);
     m_panel->entry(unit)->setFocus(Qt::ShortcutFocusReason);
     m_panel->entry(unit)->selectAll();
-}
-
-bool Working::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_window && event->type() == QEvent::Show)
-        setShown(remembered());
-    return QObject::eventFilter(watched, event);
 }
 
 void attachWorking(CircuitWindow &window) {

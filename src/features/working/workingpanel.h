@@ -57,9 +57,6 @@ public:
     void setShown(bool shown);
     void focusEntry(int unit);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     CircuitWindow *m_window;
     QAction *m_action;

@@ -6,8 +6,8 @@
 
 namespace settings {
 
-// What the program remembers, such as each window's zoom and whether the levels are
-// shown: the same store for every module, whoever set up the application.
+// Where the program's remembered choices are kept (settings/preferences.h): the same
+// place for every module, whoever set up the application.
 QSettings remembered();
 
 } // namespace settings
