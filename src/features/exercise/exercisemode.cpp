@@ -17,6 +17,7 @@
 #include "windows/panelhost.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,13 +74,10 @@ ExerciseMode::ExerciseMode(CircuitWindow *window) : QObject(window), m_window(wi
     m_captionLabel->setMaximumWidth(340);
     m_captionLabel->setMargin(8);
 
-    // The switches' clicks and keys, the typed answers and the value tooltips pass
-    // through here; outside a set nothing is held back.
-    window->installEventFilter(this);
-    for (QWidget *child : window->findChildren<QWidget *>())
-        child->installEventFilter(this);
-    for (QShortcut *shortcut : window->findChildren<QShortcut *>())
-        shortcut->installEventFilter(this);
+    // The switches' clicks and keys and the typed answers pass through here, from
+    // whichever of the window's controls has them, those made later too; outside a set
+    // nothing is held back.
+    qApp->installEventFilter(this);
     window->addView(this);
     // After the replay's own last words at the same moment.
     connect(window->replay(), &Replay::frameShown, this, [this](int delay) {
@@ -458,7 +456,18 @@ bool ExerciseMode::typeKey(int key) {
     return true;
 }
 
+bool ExerciseMode::inWindow(const QObject *object) const {
+    if (object->isWidgetType())
+        return static_cast<const QWidget *>(object)->window() == m_window;
+    const auto *owner = qobject_cast<const QShortcut *>(object)
+                            ? qobject_cast<const QWidget *>(object->parent())
+                            : nullptr;
+    return owner && owner->window() == m_window;
+}
+
 bool ExerciseMode::eventFilter(QObject *watched, QEvent *event) {
+    if (!inWindow(watched))
+        return QObject::eventFilter(watched, event);
     // Closing the window drops the set.
     if (watched == m_window && event->type() == QEvent::Hide)
         finish(false);

@@ -67,6 +67,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether the object is the window or one of its controls, shortcuts included.
+    bool inWindow(const QObject *object) const;
     void setUp();
     // Whether the switches stand as the exercise gives them; clicks them there if asked.
     bool placeOperands(bool click = true);
