@@ -18,11 +18,16 @@ inline qint64 residentKiB() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+    // Compiled before the reading, so its own memory is not counted between two of them.
+    static const QRegularExpression line = [] {
+        QRegularExpression compiled(QStringLiteral("^VmRSS:\\s*(\\d+) kB"),
+                                    QRegularExpression::MultilineOption);
+        compiled.optimize();
+        return compiled;
+    }();
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
-    static const QRegularExpression line(QStringLiteral("^VmRSS:\\s*(\\d+) kB"),
-                                         QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
