@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(halfAdder(0), QStringLiteral("der erste Halbaddierer"));
         QCOMPARE(fullAdder(1), QStringLiteral("Volladdierer 2"));
         QCOMPARE(andGate(1, 0, AndGateStyle::Named), QStringLiteral("UND-Gatter von A1 und B0"));
-        for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>())
             QCoreApplication::removeTranslator(translator);
     }
 };
