@@ -10,8 +10,8 @@
 // bench_windows.
 
 #include "app/startup.h"
-#include "inputs/counting.h"
-#include "inputs/inputtable.h"
+#include "everyinput/counting.h"
+#include "everyinput/inputtable.h"
 #include "steptiming.h"
 #include "windows/binmult43.h"
 

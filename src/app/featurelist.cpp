@@ -3,12 +3,14 @@
 #include "app/featurelist.h"
 
 #include "critical/attachcritical.h"
-#include "desktopkeys/desktopkeys.h"
+#include "everyinput/everyinput.h"
 #include "exercise/exercisemode.h"
-#include "inputs/inputviews.h"
+#include "facts/facts.h"
 #include "inside/lookinside.h"
 #include "projector/projectorcolours.h"
 #include "readout/readout.h"
+#include "reset/reset.h"
+#include "timing/timing.h"
 #include "working/workingpanel.h"
 
 #include <algorithm>
@@ -18,19 +20,21 @@ namespace {
 
 using namespace std::string_view_literals;
 
+// The list's order is the order of the commands in the context menu and in F1's list.
 // The exercises keep from the student what the views before them show, so they come
-// after those; the critical path outlines the inside views too, and its facts box tells
-// the input views' facts.
-const std::array<Feature, 8> Features = {{
-    {"inputs"sv, {}, attachInputViews},
+// after those; the critical path outlines the inside views too.
+const std::array<Feature, 10> Features = {{
+    {"everyinput"sv, {}, attachEveryInput},
+    {"timing"sv, {}, attachTiming},
     {"working"sv, {}, attachWorking},
     {"inside"sv, {}, attachLookInside},
-    {"desktopkeys"sv, {}, attachDesktopKeys},
+    {"reset"sv, {}, attachReset},
     {"readout"sv, {}, attachReadout},
     {"exercise"sv,
-     {"inputs"sv, "working"sv, "inside"sv, "desktopkeys"sv, "readout"sv},
+     {"everyinput"sv, "timing"sv, "working"sv, "inside"sv, "reset"sv, "readout"sv},
      exercise::attachTo},
-    {"critical"sv, {"inputs"sv, "inside"sv}, attachCriticalPath},
+    {"critical"sv, {"inside"sv}, attachCriticalPath},
+    {"facts"sv, {}, attachFacts},
     {"projector"sv, {}, attachProjectorColours},
 }};
 

@@ -5,8 +5,8 @@
 
 #include "circuits/circuitstate.h"
 #include "circuittest.h"
-#include "inputs/circuitfacts.h"
-#include "inputs/slowestchange.h"
+#include "facts/circuitfacts.h"
+#include "timing/slowestchange.h"
 #include "signalview/replay.h"
 
 #include <QAction>

@@ -5,8 +5,8 @@
 // headings; and its cells look as the style draws them.
 
 #include "circuittest.h"
-#include "inputs/counting.h"
-#include "inputs/inputtable.h"
+#include "everyinput/counting.h"
+#include "everyinput/inputtable.h"
 
 #include <QHeaderView>
 #include <QPaintEvent>

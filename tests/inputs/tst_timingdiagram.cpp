@@ -5,8 +5,8 @@
 // a screen reader reads them, and its cursor following the replay.
 
 #include "circuittest.h"
-#include "inputs/panelcommand.h"
-#include "inputs/timingdiagram.h"
+#include "windows/panelcommand.h"
+#include "timing/timingdiagram.h"
 #include "signalview/replay.h"
 #include "windows/picture.h"
 

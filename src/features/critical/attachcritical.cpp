@@ -3,10 +3,8 @@
 #include "critical/attachcritical.h"
 
 #include "critical/criticalpathview.h"
-#include "critical/factsbox.h"
 #include "critical/insideoutline.h"
 
 void attachCriticalPath(CircuitWindow &window) {
     InsideOutline::watch(&window, new CriticalPathView(&window));
-    FactsBox::add(&window);
 }

@@ -6,6 +6,6 @@
 
 class CircuitWindow;
 
-// Gives each circuit window "Show the critical path" (K), its outline in the inside views,
-// and "Circuit facts".
+// Gives each circuit window "Show the critical path" (K) and its outline in the inside
+// views.
 void attachCriticalPath(CircuitWindow &window);

@@ -5,8 +5,8 @@
 #include "circuits/circuitstate.h"
 #include "critical/criticalpathview.h"
 #include "inside/insidepart.h"
-#include "inside/lookinside.h"
 #include "inside/insideview.h"
+#include "inside/lookinside.h"
 #include "signalview/partoutline.h"
 #include "windows/circuitwindow.h"
 

@@ -4,6 +4,7 @@
 
 #include "readout/leddescriptions.h"
 #include "readout/numberboxes.h"
+#include "readout/numbersnotice.h"
 #include "readout/replayspeech.h"
 #include "readout/signaltable.h"
 #include "screenreader/announcer.h"
@@ -53,6 +54,7 @@ private:
 } // namespace
 
 void attachReadout(CircuitWindow &window) {
+    showNumbersOnN(&window);
     Announcer *announcer = window.announcer();
     // The action is checked by then; triggered comes from the student alone.
     QObject::connect(

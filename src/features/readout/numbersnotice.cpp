@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktopkeys/numbersnotice.h"
+#include "readout/numbersnotice.h"
 
 #include "scale/notice.h"
 #include "windows/circuitwindow.h"

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "inputs/probemarkers.h"
+#include "timing/probemarkers.h"
 
-#include "inputs/timingdiagram.h"
 #include "panel/shapelayer.h"
 #include "panel/shapewidget.h"
 #include "scale/layoutscale.h"
+#include "timing/timingdiagram.h"
 #include "windows/circuitwindow.h"
 
 #include <QPainter>

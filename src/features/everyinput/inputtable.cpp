@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "inputs/inputtable.h"
+#include "everyinput/inputtable.h"
 
 #include "circuits/circuitstate.h"
-#include "inputs/counting.h"
-#include "inputs/plaincells.h"
-#include "inputs/tableexport.h"
+#include "everyinput/counting.h"
+#include "everyinput/plaincells.h"
+#include "everyinput/tableexport.h"
 #include "windows/circuitsession.h"
 #include "windows/circuitwindow.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "inputs/timingdiagram.h"
+#include "timing/timingdiagram.h"
 
 #include "circuits/circuitstate.h"
 #include "partnames/partnames.h"

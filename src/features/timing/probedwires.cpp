@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "inputs/probedwires.h"
+#include "timing/probedwires.h"
 
 #include "circuits/circuitstate.h"
-#include "inputs/panelcommand.h"
-#include "inputs/probekeys.h"
-#include "inputs/probemarkers.h"
-#include "inputs/timingdiagram.h"
 #include "panel/shapelayer.h"
 #include "signalview/wireprobe.h"
+#include "timing/probekeys.h"
+#include "timing/probemarkers.h"
+#include "timing/timingdiagram.h"
 #include "windows/circuitwindow.h"
+#include "windows/panelcommand.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "inputs/inputrows.h"
+#include "everyinput/inputrows.h"
 #include "windows/circuitview.h"
 
 #include <QWidget>

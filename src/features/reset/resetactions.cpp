@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktopkeys/resetactions.h"
+#include "reset/resetactions.h"
 
 #include "settings/preferences.h"
 #include "windows/circuitwindow.h"

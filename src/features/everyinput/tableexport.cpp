@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "inputs/tableexport.h"
+#include "everyinput/tableexport.h"
 
 #include <QAbstractItemModel>
 #include <QSaveFile>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "inputs/slowestchange.h"
+#include "timing/slowestchange.h"
 
 #include "circuits/circuitmodel.h"
 #include "circuits/circuitstate.h"
-#include "inputs/inputrows.h"
+#include "everyinput/inputrows.h"
 #include "panel/imagewidget.h"
 #include "signalview/replay.h"
 #include "windows/circuitsession.h"

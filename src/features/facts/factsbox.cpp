@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "critical/factsbox.h"
+#include "facts/factsbox.h"
 
 #include "circuits/circuitstate.h"
 #include "circuits/criticalpath.h"
 #include "critical/chaintext.h"
-#include "inputs/circuitfacts.h"
+#include "facts/circuitfacts.h"
 #include "windows/circuitwindow.h"
 
 #include <QAction>

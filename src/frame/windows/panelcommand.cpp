@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "inputs/panelcommand.h"
+#include "windows/panelcommand.h"
 
 #include "windows/circuitwindow.h"
 #include "windows/hiddenvalues.h"

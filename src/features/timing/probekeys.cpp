@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Pelmora
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "inputs/probekeys.h"
+#include "timing/probekeys.h"
 
-#include "inputs/probedwires.h"
 #include "screenreader/announcer.h"
 #include "signalview/wireprobe.h"
+#include "timing/probedwires.h"
 #include "windows/circuitsession.h"
 #include "windows/circuitwindow.h"
 
