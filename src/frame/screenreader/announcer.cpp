@@ -56,7 +56,7 @@ void installAnnouncerAccessibility() {
 } // namespace
 
 AnnouncerVoice::AnnouncerVoice(QWidget *window, const QString &message)
-    : QWidget(window), m_message(message), m_goes(VoiceMilliseconds) {
+    : QWidget(window), m_message(message) {
     installAnnouncerAccessibility();
     m_born.start();
     setObjectName(QStringLiteral("announcerVoice"));
@@ -70,8 +70,11 @@ Announcer::Announcer(QWidget *window) : QWidget(window), m_sweeper(new QTimer(th
     // Only its voices appear.
     hide();
     m_sweeper->setInterval(SweepMilliseconds);
-    connect(m_sweeper, &QTimer::timeout, this,
-            [this] { removeVoices([](const AnnouncerVoice *voice) { return voice->expired(); }); });
+    connect(m_sweeper, &QTimer::timeout, this, [this] {
+        removeVoices([](const AnnouncerVoice *voice) {
+            return voice->ageMilliseconds() > VoiceMilliseconds;
+        });
+    });
     // A voice shown with its window again, or still there when the focus comes back,
     // would repeat its message.
     window->installEventFilter(this);

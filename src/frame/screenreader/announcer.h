@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QList>
 #include <QWidget>
@@ -56,13 +55,11 @@ class AnnouncerVoice : public QWidget {
 public:
     AnnouncerVoice(QWidget *window, const QString &message);
     QString message() const { return m_message; }
-    bool expired() const { return m_goes.hasExpired(); }
     qint64 ageMilliseconds() const { return m_born.elapsed(); }
 
 private:
     const QString m_message;
     QElapsedTimer m_born;
-    QDeadlineTimer m_goes;
 };
 
 namespace screenreader {
